@@ -1,0 +1,3 @@
+#include "game/run.h"
+
+int main() { return RunGame(); }
