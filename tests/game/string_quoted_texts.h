@@ -71,8 +71,6 @@ inline constexpr QuotedText kQuotedTexts[] = {
     {104, "This plan needs to be followed first."},
     {105, "This hut is still in good repair."},
     {107, "Are you sure you want to restart the current game?"},
-    {108, "Repairing the lift"},
-    {109, "Standing on the lift"},
     {111, "This milestone has not been completed!"},
     {124, " of 3 keys found."},
     {126, "OK"},
