@@ -86,12 +86,18 @@ TEST(StringContent, PrintfConversionsOnlyWhereTheCallerFormats) {
 TEST(StringContent, TextsFitTheirFields) {
     for (const StringRecord* r : CStringTable::AllRecords()) {
         size_t len = std::strlen(r->defaultText);
-        if (IsBehaviourLabel(r->id)) EXPECT_LE(len, 39u) << r->id << " " << r->defaultText;
+        if (IsBehaviourLabel(r->id)) {
+            EXPECT_LE(len, 39u) << r->id << " " << r->defaultText;
+        }
         // Status-line texts get at most 255 characters with room for a number;
         // the topic lists are only ever cut into topics.
-        if (r->id != 373 && r->id != 374) EXPECT_LE(len, In(r->id, 749, 1027) ? 1999u : 240u) << r->id;
+        if (r->id != 373 && r->id != 374) {
+            EXPECT_LE(len, In(r->id, 749, 1027) ? 1999u : 240u) << r->id;
+        }
         // Random tips are shown on the one status line.
-        if (In(r->id, 1050, 1099)) EXPECT_LE(len, 60u) << r->id;
+        if (In(r->id, 1050, 1099)) {
+            EXPECT_LE(len, 60u) << r->id;
+        }
     }
     // A free save slot holds this text in a field of 20 characters.
     EXPECT_LE(std::strlen(CStringTable::Find(1125)->defaultText), 20u);
