@@ -50,6 +50,52 @@ public:
     plat::Surface16* GetBackBuffer();
 
     // ---- pictures, fills, lines and screenshots (display_draw.cpp) ----
+    // Pictures are clipped to the clip rectangle; pictures with alpha blend by
+    // each pixel's alpha, plain ones are copied. Opacities are 0.0-1.0.
+    void DrawImage(ruaImage* image);
+    void DrawImage(ruaImage* image, int x, int y);
+    void DrawImageAlpha(ruaImage* image, int x, int y, float opacity);
+    void DrawImagePart(ruaImage* image, int x, int y, ruaRect rect);
+    void DrawImagePartAlpha(ruaImage* image, int x, int y, ruaRect rect, float opacity);
+    void DrawStripFrame(ruaImageStrip* strip, int x, int y, int frame);
+    void DrawGridCell(ruaImageGrid* grid, int x, int y, int row, int column);
+    void DrawGridFrame(ruaImageGrid* grid, int x, int y, int index);
+    void DrawGridFrameAlpha(ruaImageGrid* grid, int x, int y, int index, float opacity);
+    // Scaled by percent (100 = unscaled); centred keeps the centre the
+    // unscaled picture would have at (x, y). Clipped to the display, not to
+    // the clip rectangle, unless the scale is exactly 1.
+    void DrawImageScaled(ruaImage* image, int x, int y, int percent, bool centred);
+    void DrawImageAlphaScaled(ruaImage* image, int x, int y, float opacity, int percent, bool centred);
+    void DrawImagePartScaled(ruaImage* image, int x, int y, ruaRect rect, int percent, bool centred);
+    void DrawImagePartAlphaScaled(ruaImage* image, int x, int y, ruaRect rect, float opacity, int percent,
+                                  bool centred);
+    void DrawGridCellScaled(ruaImageGrid* grid, int x, int y, int row, int column, int percent, bool centred);
+    void DrawGridFrameScaled(ruaImageGrid* grid, int x, int y, int index, int percent, bool centred);
+    void DrawGridFrameAlphaScaled(ruaImageGrid* grid, int x, int y, int index, float opacity, int percent,
+                                  bool centred);
+    // A frame tinted toward the colour by the colour's alpha.
+    void DrawStripFrameTinted(ruaImageStrip* strip, int x, int y, int frame, const ruaColor& tint);
+    void DrawGridFrameTinted(ruaImageGrid* grid, int x, int y, int index, const ruaColor& tint);
+    // Fills and lines ignore the clip rectangle; they stay inside the back buffer.
+    void FillRect(const ruaRect& rect, const ruaColor& colour);
+    void FillRect(const ruaRect& rect, float r, float g, float b, float a);
+    void DrawRectOutline(const ruaRect& rect, const ruaColor& colour);
+    void DrawRectOutline(const ruaRect& rect, float r, float g, float b, float a);
+    void DrawLine(int x1, int y1, int x2, int y2, const ruaColor& colour);
+    void DrawLine(int x1, int y1, int x2, int y2, float r, float g, float b, float a);
+    // Both ends must lie inside the clip rectangle (edges included) and the back buffer.
+    void DrawFadingLine(int x1, int y1, int x2, int y2, const ruaColor& colour, float startOpacity,
+                        float endOpacity);
+    // The pixel as a colour with alpha 255 (black outside the back buffer).
+    ruaColor& GetPixel(ruaColor& out, int x, int y);
+    void SetPixel(int x, int y, const ruaColor& colour);
+    // Copies width x height packed 16-bit pixels when format is 4 and the
+    // whole block lies inside the clip rectangle and the back buffer.
+    void DrawPixels565(int x, int y, int width, int height, int format, const uint16_t* pixels, int unused);
+    // The back buffer as name + ".png"; true when the file was written.
+    bool SaveScreenshot(const char* name);
+    // Clamps rect to the back buffer in place, then saves that part.
+    bool SaveScreenshotRect(const char* name, ruaRect& rect);
 
     // ---- text (display_text.cpp) ----
 

@@ -10,6 +10,9 @@ namespace plat {
 
 class Surface16 {
 public:
+    // The format code a locked surface reports; ours are always RGB565.
+    static constexpr int kFormatRGB565 = 4;
+
     Surface16() = default;
     Surface16(int width, int height) { Resize(width, height); }
 
@@ -26,6 +29,8 @@ public:
     const uint16_t* Pixels() const { return pixels_.data(); }
     uint16_t* Row(int y) { return pixels_.data() + static_cast<size_t>(y) * width_; }
     const uint16_t* Row(int y) const { return pixels_.data() + static_cast<size_t>(y) * width_; }
+    int Format() const { return kFormatRGB565; }
+    bool Empty() const { return width_ == 0 || height_ == 0; }
 
 private:
     int width_ = 0;
@@ -56,6 +61,7 @@ public:
     }
     static constexpr uint16_t ColourOf(uint32_t pixel) { return static_cast<uint16_t>(pixel >> 16); }
     static constexpr uint8_t AlphaOf(uint32_t pixel) { return static_cast<uint8_t>(pixel & 0xFF); }
+    bool Empty() const { return width_ == 0 || height_ == 0; }
 
 private:
     int width_ = 0;

@@ -1,0 +1,270 @@
+#include "engine/image.h"
+
+#include <unzip.h>
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine/game.h"
+#include "engine/log.h"
+#include "platform/gfx/decode.h"
+#include "platform/gfx/status.h"
+#include "platform/os/paths.h"
+
+namespace {
+
+// The optional data archive. The game never sets one.
+struct DataArchive {
+    char name[256] = {};
+    char password[255] = {};
+    bool present = false;
+};
+DataArchive g_archive;
+
+// An archive entry larger than this is not a picture of ours.
+constexpr uint64_t kMaxEntrySize = uint64_t{256} << 20;
+
+std::string ImagePath(const char* fileName) {
+    if (ruaGame* game = ruaGame::Get()) return game->GetImagePath(fileName);
+    return fileName;
+}
+
+bool EqualNoCase(const char* a, const char* b, size_t n) {
+    for (size_t i = 0; i < n; ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+// An entry holds the picture when its name is the wanted name, or ends with a
+// folder separator followed by it, compared without regard to letter case.
+// (A bare suffix would let "clamStates.png" stand for "States.png".)
+bool EntryMatches(const std::string& entry, const char* wanted) {
+    size_t n = std::strlen(wanted);
+    if (n == 0 || entry.size() < n) return false;
+    size_t start = entry.size() - n;
+    if (!EqualNoCase(entry.c_str() + start, wanted, n)) return false;
+    return start == 0 || entry[start - 1] == '/' || entry[start - 1] == '\\';
+}
+
+// Walks the archive's entries in order and leaves the first match as the
+// current file. True when one matched.
+bool FindEntry(unzFile zip, const char* wanted, uint64_t* size) {
+    for (int rc = unzGoToFirstFile(zip); rc == UNZ_OK; rc = unzGoToNextFile(zip)) {
+        unz_file_info64 info;
+        if (unzGetCurrentFileInfo64(zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) return false;
+        std::vector<char> name(info.size_filename + 1, '\0');
+        if (unzGetCurrentFileInfo64(zip, &info, name.data(), static_cast<uLong>(name.size()), nullptr, 0, nullptr,
+                                    0) != UNZ_OK)
+            return false;
+        if (EntryMatches(std::string(name.data()), wanted)) {
+            *size = info.uncompressed_size;
+            return true;
+        }
+    }
+    return false;
+}
+
+// The whole matching entry, or an empty buffer.
+std::vector<uint8_t> ExtractFromArchive(const char* wanted) {
+    std::vector<uint8_t> buffer;
+    unzFile zip = unzOpen(g_archive.name);
+    if (!zip) return buffer;
+    uint64_t size = 0;
+    if (FindEntry(zip, wanted, &size) && size > 0 && size <= kMaxEntrySize) {
+        const char* password = g_archive.password[0] ? g_archive.password : nullptr;
+        if (unzOpenCurrentFilePassword(zip, password) == UNZ_OK) {
+            buffer.resize(static_cast<size_t>(size));
+            int got = unzReadCurrentFile(zip, buffer.data(), static_cast<unsigned>(size));
+            // Closing checks the entry's CRC; a short read or a bad CRC drops the buffer.
+            int closed = unzCloseCurrentFile(zip);
+            if (got != static_cast<int>(size) || closed != UNZ_OK) buffer.clear();
+        }
+    }
+    unzClose(zip);
+    return buffer;
+}
+
+bool ArchiveHolds(const char* wanted) {
+    unzFile zip = unzOpen(g_archive.name);
+    if (!zip) return false;
+    uint64_t size = 0;
+    bool found = FindEntry(zip, wanted, &size);
+    unzClose(zip);
+    return found;
+}
+
+bool EndsInPng(const char* name, size_t len) {
+    if (len < 3) return false;
+    const char* t = name + len - 3;
+    return std::tolower(static_cast<unsigned char>(t[0])) == 'p' &&
+           std::tolower(static_cast<unsigned char>(t[1])) == 'n' &&
+           std::tolower(static_cast<unsigned char>(t[2])) == 'g';
+}
+
+}  // namespace
+
+ruaSurface::ruaSurface(const char* fileName) {
+    if (!fileName || !fileName[0]) return;
+    alpha_ = EndsInPng(fileName, std::strlen(fileName));
+    std::string path = ImagePath(fileName);
+    std::vector<uint8_t> buffer;
+    if (g_archive.present && !plat::FileReadable(path)) buffer = ExtractFromArchive(fileName);
+
+    if (alpha_) {
+        rgba_ = new plat::SurfaceRGBA();
+        status_ = buffer.empty() ? plat::LoadPicture(path, rgba_) : plat::DecodePicture(buffer.data(), buffer.size(), rgba_);
+    } else {
+        plain_ = new plat::Surface16();
+        status_ = buffer.empty() ? plat::LoadPicture(path, plain_) : plat::DecodePicture(buffer.data(), buffer.size(), plain_);
+    }
+
+    ruaLog* log = ruaLog::Get();
+    log->Printf(" Loading Graphic -> %s", fileName);
+    switch (static_cast<uint32_t>(status_)) {
+        case 0:
+            log->Printf(" - Success!\n");
+            return;
+        case 0xC8660060u:
+            log->Printf("  - Error: BITMAPNOTFOUND: The specified bitmap could not be found");
+            break;
+        case 0xC8660070u:
+            log->Printf("  - Error: INVALIDBITMAP: The bitmap file could not be parsed.");
+            break;
+        default:
+            log->Printf("  - Error: %x", static_cast<unsigned>(status_));
+            break;
+    }
+    log->Printf(" ");
+}
+
+ruaSurface::~ruaSurface() {
+    delete plain_;
+    delete rgba_;
+}
+
+int ruaSurface::GetWidth() const {
+    if (plain_) return plain_->Width();
+    if (rgba_) return rgba_->Width();
+    return 0;
+}
+
+int ruaSurface::GetHeight() const {
+    if (plain_) return plain_->Height();
+    if (rgba_) return rgba_->Height();
+    return 0;
+}
+
+bool ruaSurface::IsOpaqueAt(int x, int y) const {
+    if (x < 0 || y < 0 || x >= GetWidth() || y >= GetHeight()) return false;
+    if (!alpha_ || !rgba_) return true;
+    return (rgba_->Row(y)[x] & 0xFFFF) != 0;
+}
+
+ruaImage::ruaImage(const char* fileName) : surface_(new ruaSurface(fileName)) {}
+ruaImage::ruaImage() = default;
+
+ruaImage::~ruaImage() {
+    if (ownsSurface_) delete surface_;
+}
+
+int ruaImage::GetWidth() const { return surface_ ? surface_->GetWidth() : 0; }
+int ruaImage::GetHeight() const { return surface_ ? surface_->GetHeight() : 0; }
+bool ruaImage::HasAlpha() const { return surface_ && surface_->HasAlpha(); }
+bool ruaImage::IsOpaqueAt(int x, int y) const { return surface_ && surface_->IsOpaqueAt(x, y); }
+
+ruaImageStrip::ruaImageStrip(const char* fileName, int frameCount) : ruaImage(fileName), frameCount_(frameCount) {
+    frameWidth_ = frameCount > 0 ? GetWidth() / frameCount : 0;
+}
+
+ruaRect& ruaImageStrip::GetFrameRect(int frame, ruaRect& out) const {
+    int64_t left = static_cast<int64_t>(frame) * frameWidth_;
+    out = ruaRect(static_cast<int32_t>(left), 0, static_cast<int32_t>(left + frameWidth_ - 1), GetHeight());
+    return out;
+}
+
+ruaImageGrid::ruaImageGrid(const char* fileName, int columns, int rows)
+    : ruaImage(fileName), columns_(columns), rows_(rows) {
+    frameWidth_ = columns > 0 ? GetWidth() / columns : 0;
+    frameHeight_ = rows > 0 ? GetHeight() / rows : 0;
+}
+
+ruaImageGrid::ruaImageGrid(const char* baseName, const char* extension, int tilesAcross, int tilesDown,
+                           int columns, int rows)
+    : columns_(columns), rows_(rows) {
+    ownsSurface_ = false;
+    if (tilesAcross <= 0 || tilesDown <= 0) return;
+    tilesAcross_ = tilesAcross;
+    tilesDown_ = tilesDown;
+    tiles_ = new ruaSurface*[static_cast<size_t>(tilesAcross) * tilesDown];
+    char name[1024];
+    for (int r = 0; r < tilesDown; ++r)
+        for (int c = 0; c < tilesAcross; ++c) {
+            std::snprintf(name, sizeof(name), "%s%d%d%s", baseName ? baseName : "", c, r, extension ? extension : "");
+            tiles_[r * tilesAcross + c] = new ruaSurface(name);
+        }
+    int64_t sheetWidth = 0, sheetHeight = 0;
+    for (int c = 0; c < tilesAcross; ++c) sheetWidth += tiles_[(tilesDown - 1) * tilesAcross + c]->GetWidth();
+    for (int r = 0; r < tilesDown; ++r) sheetHeight += tiles_[r * tilesAcross + tilesAcross - 1]->GetHeight();
+    tileWidth_ = tiles_[0]->GetWidth();
+    tileHeight_ = tiles_[0]->GetHeight();
+    frameWidth_ = columns > 0 ? static_cast<int>(sheetWidth / columns) : 0;
+    frameHeight_ = rows > 0 ? static_cast<int>(sheetHeight / rows) : 0;
+    framesAcrossPerTile_ = frameWidth_ > 0 ? tileWidth_ / frameWidth_ : 0;
+    framesDownPerTile_ = frameHeight_ > 0 ? tileHeight_ / frameHeight_ : 0;
+}
+
+ruaImageGrid::~ruaImageGrid() {
+    if (!tiles_) return;
+    for (int i = 0; i < tilesAcross_ * tilesDown_; ++i) delete tiles_[i];
+    delete[] tiles_;
+    surface_ = nullptr;
+}
+
+ruaRect& ruaImageGrid::GetFrameRect(int index, ruaRect& out) {
+    if (columns_ <= 0) return GetFrameRect(0, 0, out);
+    return GetFrameRect(index % columns_, index / columns_, out);
+}
+
+ruaRect& ruaImageGrid::GetFrameRect(int column, int row, ruaRect& out) {
+    if (tiles_) {
+        // Tiles whose frames do not fit make every frame come from the first tile.
+        int tile = 0;
+        if (framesAcrossPerTile_ > 0 && framesDownPerTile_ > 0) {
+            int64_t t = static_cast<int64_t>(row / framesDownPerTile_) * tilesAcross_ + column / framesAcrossPerTile_;
+            tile = (t < 0 || t >= static_cast<int64_t>(tilesAcross_) * tilesDown_) ? 0 : static_cast<int>(t);
+            column %= framesAcrossPerTile_;
+            row %= framesDownPerTile_;
+        }
+        surface_ = tiles_[tile];
+    }
+    if (column >= columns_) column = columns_ - 1;
+    if (row >= rows_) row = rows_ - 1;
+    int64_t left = static_cast<int64_t>(column) * frameWidth_, top = static_cast<int64_t>(row) * frameHeight_;
+    out = ruaRect(static_cast<int32_t>(left), static_cast<int32_t>(top), static_cast<int32_t>(left + frameWidth_),
+                  static_cast<int32_t>(top + frameHeight_));
+    return out;
+}
+
+bool imageFileExists(const char* fileName) {
+    if (!fileName) return false;
+    if (plat::FileReadable(ImagePath(fileName))) return true;
+    return g_archive.present && ArchiveHolds(fileName);
+}
+
+bool setDataArchive(const char* archiveName, const char* password) {
+    if (!archiveName || std::strlen(archiveName) >= sizeof(g_archive.name)) return g_archive.present;
+    if (password && std::strlen(password) >= sizeof(g_archive.password)) return g_archive.present;
+    std::snprintf(g_archive.name, sizeof(g_archive.name), "%s", archiveName);
+    if (password) std::snprintf(g_archive.password, sizeof(g_archive.password), "%s", password);
+    if (unzFile zip = unzOpen(g_archive.name)) {
+        unzClose(zip);
+        g_archive.present = true;
+    }
+    return g_archive.present;
+}
+
+void clearDataArchive() { g_archive = DataArchive{}; }

@@ -1,0 +1,293 @@
+#include "platform/gfx/blit.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace plat {
+
+namespace {
+
+using Span = BlitSpan;
+
+}  // namespace
+
+// 64-bit arithmetic keeps any int argument safe.
+bool ClipBlitSpan(int dstW, int dstH, int srcW, int srcH, int x, int y, Rect r, BlitSpan* out) {
+    int64_t sl = r.left, st = r.top, sr = r.right, sb = r.bottom;
+    int64_t dx = x, dy = y;
+    if (sl < 0) { dx -= sl; sl = 0; }
+    if (st < 0) { dy -= st; st = 0; }
+    sr = std::min<int64_t>(sr, srcW);
+    sb = std::min<int64_t>(sb, srcH);
+    if (dx < 0) { sl -= dx; dx = 0; }
+    if (dy < 0) { st -= dy; dy = 0; }
+    int64_t w = std::min<int64_t>(sr - sl, dstW - dx);
+    int64_t h = std::min<int64_t>(sb - st, dstH - dy);
+    if (w <= 0 || h <= 0) return false;
+    *out = {static_cast<int>(dx), static_cast<int>(dy), static_cast<int>(sl), static_cast<int>(st),
+            static_cast<int>(w), static_cast<int>(h)};
+    return true;
+}
+
+namespace {
+
+// For each destination index of [0, count) inside the destination, the source
+// index that a nearest-neighbour stretch of [srcLo, srcHi) onto [dstLo, dstHi)
+// samples there. Fills the table for the run of destination indexes whose
+// sample lies inside [0, srcSize) and returns that run.
+bool StretchAxis(int64_t dstLo, int64_t dstHi, int64_t srcLo, int64_t srcHi, int dstSize, int srcSize,
+                 std::vector<int>* table, int* first, int* count) {
+    int64_t dw = dstHi - dstLo, sw = srcHi - srcLo;
+    if (dw <= 0 || sw <= 0 || dstSize <= 0 || srcSize <= 0) return false;
+    int64_t lo = std::max<int64_t>(dstLo, 0), hi = std::min<int64_t>(dstHi, dstSize);
+    if (lo >= hi) return false;
+    table->clear();
+    int start = -1;
+    for (int64_t i = lo; i < hi; ++i) {
+        __int128 num = static_cast<__int128>(2 * (i - dstLo) + 1) * sw;
+        int64_t s = srcLo + static_cast<int64_t>(num / (2 * dw));
+        bool inside = s >= 0 && s < srcSize;
+        if (!inside) {
+            if (start >= 0) break;  // the mapping is monotonic: the run has ended
+            continue;
+        }
+        if (start < 0) start = static_cast<int>(i);
+        table->push_back(static_cast<int>(s));
+    }
+    if (start < 0) return false;
+    *first = start;
+    *count = static_cast<int>(table->size());
+    return true;
+}
+
+std::vector<int>& ColumnTable() {
+    static std::vector<int> t;
+    return t;
+}
+std::vector<int>& RowTable() {
+    static std::vector<int> t;
+    return t;
+}
+
+#if defined(__SSE2__)
+inline __m128i Mix(__m128i d, __m128i s, __m128i w) {
+    const __m128i half = _mm_set1_epi16(128);
+    __m128i diff = _mm_sub_epi16(s, d);
+    return _mm_add_epi16(d, _mm_srai_epi16(_mm_add_epi16(_mm_mullo_epi16(diff, w), half), 8));
+}
+
+// Eight RGB565 pixels of s over d, each with its own weight (0..256).
+inline __m128i Blend8(__m128i d, __m128i s, __m128i w) {
+    const __m128i m6 = _mm_set1_epi16(0x3F), m5 = _mm_set1_epi16(0x1F);
+    __m128i r = Mix(_mm_srli_epi16(d, 11), _mm_srli_epi16(s, 11), w);
+    __m128i g = Mix(_mm_and_si128(_mm_srli_epi16(d, 5), m6), _mm_and_si128(_mm_srli_epi16(s, 5), m6), w);
+    __m128i b = Mix(_mm_and_si128(d, m5), _mm_and_si128(s, m5), w);
+    return _mm_or_si128(_mm_or_si128(_mm_slli_epi16(r, 11), _mm_slli_epi16(g, 5)), b);
+}
+#endif
+
+}  // namespace
+
+void BlendRow(uint16_t* dst, const uint16_t* src, int n, uint8_t opacity) {
+    uint32_t w = BlendWeight(opacity);
+    int i = 0;
+#if defined(__SSE2__)
+    __m128i wv = _mm_set1_epi16(static_cast<short>(w));
+    for (; i + 8 <= n; i += 8) {
+        __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+        __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), Blend8(d, s, wv));
+    }
+#endif
+    for (; i < n; ++i) dst[i] = BlendPixel(dst[i], src[i], w);
+}
+
+void BlendRowAlpha(uint16_t* dst, const uint32_t* src, int n, uint8_t opacity) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i lowByte = _mm_set1_epi32(0xFF);
+    const __m128i opv = _mm_set1_epi16(opacity), round = _mm_set1_epi16(128);
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255);
+    for (; i + 8 <= n; i += 8) {
+        __m128i p0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        __m128i p1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i + 4));
+        // Arithmetic shifts keep the colours inside the signed range that the pack saturates to.
+        __m128i colour = _mm_packs_epi32(_mm_srai_epi32(p0, 16), _mm_srai_epi32(p1, 16));
+        __m128i a = _mm_packs_epi32(_mm_and_si128(p0, lowByte), _mm_and_si128(p1, lowByte));
+        if (opacity != 255) {
+            __m128i t = _mm_add_epi16(_mm_mullo_epi16(a, opv), round);
+            a = _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+        }
+        int clear = _mm_movemask_epi8(_mm_cmpeq_epi16(a, zero));
+        if (clear == 0xFFFF) continue;
+        __m128i* out = reinterpret_cast<__m128i*>(dst + i);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(a, full)) == 0xFFFF) {
+            _mm_storeu_si128(out, colour);
+            continue;
+        }
+        __m128i w = _mm_add_epi16(a, _mm_srli_epi16(a, 7));
+        _mm_storeu_si128(out, Blend8(_mm_loadu_si128(out), colour, w));
+    }
+#endif
+    for (; i < n; ++i) {
+        uint32_t p = src[i];
+        uint8_t a = SurfaceRGBA::AlphaOf(p);
+        if (opacity != 255) a = MulAlpha(a, opacity);
+        if (a == 0) continue;
+        dst[i] = BlendPixel(dst[i], SurfaceRGBA::ColourOf(p), BlendWeight(a));
+    }
+}
+
+void FillRow(uint16_t* dst, int n, uint16_t colour, uint8_t opacity) {
+    if (opacity == 255) {
+        std::fill(dst, dst + n, colour);
+        return;
+    }
+    uint32_t w = BlendWeight(opacity);
+    int i = 0;
+#if defined(__SSE2__)
+    __m128i wv = _mm_set1_epi16(static_cast<short>(w));
+    __m128i s = _mm_set1_epi16(static_cast<short>(colour));
+    for (; i + 8 <= n; i += 8) {
+        __m128i* out = reinterpret_cast<__m128i*>(dst + i);
+        _mm_storeu_si128(out, Blend8(_mm_loadu_si128(out), s, wv));
+    }
+#endif
+    for (; i < n; ++i) dst[i] = BlendPixel(dst[i], colour, w);
+}
+
+void Blit(Surface16& dst, int x, int y, const Surface16& src, Rect srcRect, uint8_t opacity) {
+    if (opacity == 0) return;
+    Span s;
+    if (!ClipBlitSpan(dst.Width(), dst.Height(), src.Width(), src.Height(), x, y, srcRect, &s)) return;
+    if (opacity == 255 && s.w == dst.Width() && s.w == src.Width()) {
+        // Whole rows on both sides: one block.
+        std::memcpy(dst.Row(s.dy), src.Row(s.sy), static_cast<size_t>(s.w) * s.h * sizeof(uint16_t));
+        return;
+    }
+    for (int r = 0; r < s.h; ++r) {
+        uint16_t* d = dst.Row(s.dy + r) + s.dx;
+        const uint16_t* p = src.Row(s.sy + r) + s.sx;
+        if (opacity == 255)
+            std::memcpy(d, p, static_cast<size_t>(s.w) * sizeof(uint16_t));
+        else
+            BlendRow(d, p, s.w, opacity);
+    }
+}
+
+void BlitAlpha(Surface16& dst, int x, int y, const SurfaceRGBA& src, Rect srcRect, uint8_t opacity) {
+    if (opacity == 0) return;
+    Span s;
+    if (!ClipBlitSpan(dst.Width(), dst.Height(), src.Width(), src.Height(), x, y, srcRect, &s)) return;
+    for (int r = 0; r < s.h; ++r) BlendRowAlpha(dst.Row(s.dy + r) + s.dx, src.Row(s.sy + r) + s.sx, s.w, opacity);
+}
+
+void StretchBlit(Surface16& dst, Rect dstRect, const Surface16& src, Rect srcRect, uint8_t opacity) {
+    if (opacity == 0) return;
+    std::vector<int>& cols = ColumnTable();
+    std::vector<int>& rows = RowTable();
+    int x0, nx, y0, ny;
+    if (!StretchAxis(dstRect.left, dstRect.right, srcRect.left, srcRect.right, dst.Width(), src.Width(), &cols, &x0,
+                     &nx) ||
+        !StretchAxis(dstRect.top, dstRect.bottom, srcRect.top, srcRect.bottom, dst.Height(), src.Height(), &rows,
+                     &y0, &ny))
+        return;
+    static std::vector<uint16_t> scratch;
+    if (opacity != 255) scratch.resize(static_cast<size_t>(nx));
+    const int* cx = cols.data();
+    for (int r = 0; r < ny; ++r) {
+        uint16_t* d = dst.Row(y0 + r) + x0;
+        if (opacity == 255 && r > 0 && rows[r] == rows[r - 1]) {
+            // Enlarging repeats source rows: the row below is the same pixels again.
+            std::memcpy(d, dst.Row(y0 + r - 1) + x0, static_cast<size_t>(nx) * sizeof(uint16_t));
+            continue;
+        }
+        const uint16_t* p = src.Row(rows[r]);
+        uint16_t* out = opacity == 255 ? d : scratch.data();
+        for (int i = 0; i < nx; ++i) out[i] = p[cx[i]];
+        if (opacity != 255) BlendRow(d, out, nx, opacity);
+    }
+}
+
+void StretchBlitAlpha(Surface16& dst, Rect dstRect, const SurfaceRGBA& src, Rect srcRect, uint8_t opacity) {
+    if (opacity == 0) return;
+    std::vector<int>& cols = ColumnTable();
+    std::vector<int>& rows = RowTable();
+    int x0, nx, y0, ny;
+    if (!StretchAxis(dstRect.left, dstRect.right, srcRect.left, srcRect.right, dst.Width(), src.Width(), &cols, &x0,
+                     &nx) ||
+        !StretchAxis(dstRect.top, dstRect.bottom, srcRect.top, srcRect.bottom, dst.Height(), src.Height(), &rows,
+                     &y0, &ny))
+        return;
+    static std::vector<uint32_t> scratch;
+    scratch.resize(static_cast<size_t>(nx));
+    const int* cx = cols.data();
+    int gathered = -1;
+    for (int r = 0; r < ny; ++r) {
+        if (rows[r] != gathered) {
+            const uint32_t* p = src.Row(rows[r]);
+            for (int i = 0; i < nx; ++i) scratch[i] = p[cx[i]];
+            gathered = rows[r];
+        }
+        BlendRowAlpha(dst.Row(y0 + r) + x0, scratch.data(), nx, opacity);
+    }
+}
+
+void FillRect(Surface16& dst, Rect rect, uint16_t colour, uint8_t opacity) {
+    if (opacity == 0) return;
+    int l = std::max(rect.left, 0), t = std::max(rect.top, 0);
+    int r = std::min(rect.right, dst.Width()), b = std::min(rect.bottom, dst.Height());
+    if (l >= r || t >= b) return;
+    for (int y = t; y < b; ++y) FillRow(dst.Row(y) + l, r - l, colour, opacity);
+}
+
+void DrawLine(Surface16& dst, int x1, int y1, int x2, int y2, uint16_t colour, uint8_t opacity) {
+    if (opacity == 0 || dst.Empty()) return;
+    // The pixels are those of Bresenham's walk from (x1, y1): the k-th step
+    // along the major axis moves the minor one by k x minor / major rounded,
+    // halves rounding down. Computing each step directly lets the walk start
+    // and stop at the surface's edges, however far away the ends lie.
+    int64_t dx = static_cast<int64_t>(x2) - x1, dy = static_cast<int64_t>(y2) - y1;
+    int64_t adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
+    bool yMajor = adx <= ady;
+    int64_t major = yMajor ? ady : adx, minor = yMajor ? adx : ady;
+    int64_t m0 = yMajor ? y1 : x1, n0 = yMajor ? x1 : y1;
+    int mStep = (yMajor ? dy : dx) < 0 ? -1 : 1, nStep = (yMajor ? dx : dy) < 0 ? -1 : 1;
+    int64_t mSize = yMajor ? dst.Height() : dst.Width(), nSize = yMajor ? dst.Width() : dst.Height();
+    // Steps k in [0, major] whose major coordinate m0 + mStep x k lies in [0, mSize).
+    int64_t kLo, kHi;
+    if (mStep > 0) {
+        kLo = std::max<int64_t>(0, -m0);
+        kHi = std::min<int64_t>(major, mSize - 1 - m0);
+    } else {
+        kLo = std::max<int64_t>(0, m0 - (mSize - 1));
+        kHi = std::min<int64_t>(major, m0);
+    }
+    uint32_t w = BlendWeight(opacity);
+    for (int64_t k = kLo; k <= kHi; ++k) {
+        int64_t off = major == 0 ? 0 : static_cast<int64_t>((static_cast<__int128>(2 * k) * minor + major - 1) /
+                                                            (2 * major));
+        int64_t m = m0 + mStep * k, n = n0 + nStep * off;
+        if (n < 0 || n >= nSize) continue;
+        int px = static_cast<int>(yMajor ? n : m), py = static_cast<int>(yMajor ? m : n);
+        uint16_t& d = dst.Row(py)[px];
+        d = opacity == 255 ? colour : BlendPixel(d, colour, w);
+    }
+}
+
+void SetPixel(Surface16& dst, int x, int y, uint16_t colour) {
+    if (x < 0 || y < 0 || x >= dst.Width() || y >= dst.Height()) return;
+    dst.Row(y)[x] = colour;
+}
+
+uint16_t GetPixel(const Surface16& src, int x, int y) {
+    if (x < 0 || y < 0 || x >= src.Width() || y >= src.Height()) return 0;
+    return src.Row(y)[x];
+}
+
+}  // namespace plat
