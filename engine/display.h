@@ -98,6 +98,24 @@ public:
     bool SaveScreenshotRect(const char* name, ruaRect& rect);
 
     // ---- text (display_text.cpp) ----
+    // A null font means the current font; a colour with alpha 0 draws opaque
+    // white, any other alpha is the text's opacity.
+    void DrawText(const char* text, int x, int y, const ruaColor& colour, ruaFont* font = nullptr);
+    void DrawText(const char16_t* text, int x, int y, const ruaColor& colour, ruaFont* font = nullptr);
+    void DrawTextRight(const char* text, int x, int y, const ruaColor& colour, ruaFont* font = nullptr);
+    void DrawTextRight(const char16_t* text, int x, int y, const ruaColor& colour, ruaFont* font = nullptr);
+    void DrawTextCentred(const char* text, int x, int y, const ruaColor& colour, ruaFont* font = nullptr);
+    void DrawTextCentred(const char16_t* text, int x, int y, const ruaColor& colour, ruaFont* font = nullptr);
+    void DrawTextCentredIn(const char* text, int left, int right, int y, const ruaColor& colour,
+                           ruaFont* font = nullptr);
+    void DrawTextCentredIn(const char16_t* text, int left, int right, int y, const ruaColor& colour,
+                           ruaFont* font = nullptr);
+    // Draws (or only measures) at most max characters; returns the pen's advance.
+    int DrawTextRun(const char* text, int max, int x, int y, const ruaColor& colour, ruaFont* font,
+                    bool measureOnly);
+    // Word-wraps and justifies the text to width; returns its height.
+    int DrawParagraph(const char* text, int x, int y, int width, const ruaColor& colour, ruaFont* font,
+                      bool measureOnly);
 
     ruaDisplayImpl* GetImpl() { return impl_; }
 

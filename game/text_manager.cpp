@@ -3,12 +3,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "game/game_fonts.h"
 #include "game/string_table.h"
 
 namespace {
 CTextManager* g_textManager = nullptr;
-CTextManager::FontMaker g_fontMaker = nullptr;
-CTextManager::FontDeleter g_fontDeleter = nullptr;
 }  // namespace
 
 CTextManager* CTextManager::GetInstance() {
@@ -21,21 +20,16 @@ void CTextManager::Destroy() {
     g_textManager = nullptr;
 }
 
-void CTextManager::SetDefaultFontMaker(FontMaker make, FontDeleter destroy) {
-    g_fontMaker = make;
-    g_fontDeleter = destroy;
-}
-
 CTextManager::CTextManager() : table_(new CStringTable) {}
 
 CTextManager::~CTextManager() {
     delete table_;
-    if (defaultFont_ && g_fontDeleter) g_fontDeleter(defaultFont_);
+    delete defaultFont_;
     defaultFont_ = nullptr;
 }
 
 void CTextManager::CreateDefaultFont() {
-    if (!defaultFont_ && g_fontMaker) defaultFont_ = g_fontMaker();
+    if (!defaultFont_) defaultFont_ = new CArialBoldFont();
 }
 
 const char* CTextManager::GetString(int id) const { return table_->Lookup(id); }

@@ -15,7 +15,7 @@ public:
 
     // Makes the default text font (once; a second call keeps the first font).
     void CreateDefaultFont();
-    // The default text font; nullptr until CreateDefaultFont found a font.
+    // The default text font (a CArialBoldFont); nullptr before CreateDefaultFont.
     ruaFont* GetDefaultFont() const { return defaultFont_; }
 
     // The text of id; never null, valid until Destroy.
@@ -29,12 +29,6 @@ public:
                        const char* name2, bool firstForm2) const;
 
     CStringTable* GetStringTable() const { return table_; }
-
-    // How the default font is made and freed. The font module installs its
-    // maker; until then there is none and the default font stays nullptr.
-    using FontMaker = ruaFont* (*)();
-    using FontDeleter = void (*)(ruaFont*);
-    static void SetDefaultFontMaker(FontMaker make, FontDeleter destroy);
 
 private:
     CTextManager();
