@@ -1,0 +1,40 @@
+#pragma once
+// What a new game asks of the island world, the village and the front end.
+// Their owners implement these and install them on the game object; until
+// then the defaults do nothing (and the new-player text is the built-in one).
+
+// The world's part of a new game, in the order the new game runs them.
+class CNewGameWorld {
+public:
+    virtual ~CNewGameWorld() = default;
+    virtual void ResetBirds() {}
+    // Reads the content map from its file again, undoing the game's edits.
+    virtual void ReloadContentMap() {}
+    virtual void ResetMapOverlays() {}
+    virtual void ClearParticles() {}
+    virtual void ClearSharks() {}
+    virtual void ClearEmitters() {}
+    virtual void ResetWeather() {}
+    virtual void SetUpScenery() {}
+};
+
+// The village's part of a new game (its region's reset is the village
+// manager's initialisation).
+class CNewGameVillage {
+public:
+    virtual ~CNewGameVillage() = default;
+    // All 150 villager slots back to empty.
+    virtual void ResetAllSlots() {}
+    // The founding villagers: the seven settlers, the first pregnancy, the
+    // like of running, and the chief candidate.
+    virtual void SpawnFounders() {}
+};
+
+// The screens' and sound's part of the saved-game code.
+class CGameFrontEnd {
+public:
+    virtual ~CGameFrontEnd() = default;
+    // The name of an empty slot (the string table's text 1125).
+    virtual const char* GetNewPlayerText() { return "NEW PLAYER"; }
+    virtual void PlayMenuSong() {}
+};

@@ -1,0 +1,163 @@
+// Fuzz target of the saved-game and settings loaders. The first byte picks
+// how the rest becomes a file:
+//   0: the rest is a whole file, offered as the settings and as a game;
+//   1: the rest is a settings payload (cut or zero-padded to 136 bytes);
+//   2: the rest is a game payload (cut or zero-padded to 77596 bytes);
+//   3: the rest is a list of {u32 offset, u32 value} patches on a new game.
+// It checks that a file refused before any region is read changes nothing,
+// and that whatever loads saves back to bytes that load and save the same.
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "engine/byte_io.h"
+#include "game/game.h"
+#include "game/game_speed.h"
+#include "platform/os/clock.h"
+#include "platform/os/paths.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+constexpr size_t kBlock = SavedGameLayout::kBlockSize;
+constexpr size_t kSettings = SettingsLayout::kRecordSize;
+
+void Check(bool ok, const char* what) {
+    if (ok) return;
+    std::fprintf(stderr, "savegame fuzz: %s\n", what);
+    std::abort();
+}
+
+struct Env {
+    testing_support::UserDataDir home;
+    plat::ScopedVirtualClock clock{1'700'000'000};
+    std::vector<uint8_t> newGame;
+
+    Env() {
+        std::filesystem::create_directories(home.Path() + "bin");
+        plat::SetExePathOverride(home.Path() + "bin/hamletta");
+        CGame::Create();
+        CGame::GetInstance()->NewGame();
+        CGame::GetInstance()->Save(9);
+        newGame = Read(9);
+        newGame.erase(newGame.begin(), newGame.begin() + 12);
+    }
+    std::string Path(int slot) { return CGame::GetInstance()->GetSavePath(slot); }
+    std::vector<uint8_t> Read(int slot) {
+        std::ifstream in(Path(slot), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    void Write(int slot, const std::vector<uint8_t>& bytes) {
+        std::ofstream out(Path(slot), std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+};
+
+std::vector<uint8_t> WithHeader(const uint8_t* payload, size_t have, size_t size) {
+    std::vector<uint8_t> file(12 + size, 0);
+    ByteWriter w(file.data(), file.size());
+    w.Bytes(0, "ruag", 4);
+    w.U32(4, 1'699'990'000);
+    w.U32(8, static_cast<uint32_t>(size));
+    if (have > size) have = size;
+    if (have) std::memcpy(file.data() + 12, payload, have);
+    return file;
+}
+
+// Would the engine's reader accept this file for a payload of size bytes?
+bool ReadableAs(const std::vector<uint8_t>& file, size_t size) {
+    if (file.size() < 12 + size) return false;
+    ByteReader r(file.data(), file.size());
+    return std::memcmp(file.data(), "ruag", 4) == 0 && r.U32(8) == size;
+}
+
+void FuzzSettings(Env& env, const std::vector<uint8_t>& file) {
+    CGame* game = CGame::GetInstance();
+    uint8_t before[kSettings], after[kSettings];
+    game->GetSettings().Write(before, kSettings);
+    env.Write(0, file);
+    bool loaded = game->Load(0);
+    game->GetSettings().Write(after, kSettings);
+    if (!loaded) {
+        Check(!ReadableAs(file, kSettings), "a readable settings file was refused");
+        Check(std::memcmp(before, after, kSettings) == 0, "a refused settings file changed the settings");
+        return;
+    }
+    const CGameSettings& s = game->GetSettings();
+    Check(s.currentSlot >= 0 && s.currentSlot <= 5 && s.previousSlot >= 0 && s.previousSlot <= 5, "slot range");
+    for (int slot = 1; slot <= 5; ++slot) Check(std::strlen(s.GetSlotName(slot)) <= 20, "slot name bound");
+    Check(game->Save(0), "settings save");
+    std::vector<uint8_t> first = env.Read(0);
+    Check(game->Load(0), "settings reload");
+    Check(game->Save(0), "settings save again");
+    Check(env.Read(0) == first, "settings do not save back to the same bytes");
+}
+
+void FuzzGame(Env& env, const std::vector<uint8_t>& file) {
+    CGame* game = CGame::GetInstance();
+    game->NewGame();
+    Check(game->Save(8), "save before");
+    std::vector<uint8_t> before = env.Read(8);
+    env.Write(1, file);
+    bool loaded = game->Load(1);
+    if (!ReadableAs(file, kBlock)) {
+        Check(!loaded, "an unreadable game loaded");
+        Check(game->Save(8), "save after");
+        Check(env.Read(8) == before, "an unreadable game changed the state");
+        return;
+    }
+    if (!loaded) return;  // refused by a region: the callers start again
+    const CGameOptions& o = game->GetOptions();
+    Check(o.difficulty >= 0 && o.difficulty <= 2, "difficulty range");
+    Check(o.soundVolume >= 0 && o.soundVolume <= 1 && o.musicVolume >= 0 && o.musicVolume <= 1 &&
+              o.voiceVolume >= 0 && o.voiceVolume <= 1,
+          "volume range");
+    Check(isValidSpeedSetting(o.speedSetting), "speed setting");
+    Check(std::memchr(game->GetPlayerName(), 0, CSavedGameBlock::kPlayerNameSize) != nullptr, "name terminated");
+    // Time-dependent reads must stay defined for any loaded speed.
+    (void)CGameSpeed::GetInstance().GetClock();
+    (void)CGameSpeed::GetInstance().GetPausedSeconds();
+    Check(game->Save(2), "save loaded game");
+    std::vector<uint8_t> first = env.Read(2);
+    game->NewGame();
+    Check(game->Load(2), "a saved game does not load again");
+    Check(game->Save(3), "save reloaded game");
+    Check(env.Read(3) == first, "a loaded game does not save back to the same bytes");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static Env env;
+    if (size == 0) return 0;
+    const uint8_t* rest = data + 1;
+    size_t n = size - 1;
+    switch (data[0] % 4) {
+        case 0: {
+            std::vector<uint8_t> file(rest, rest + n);
+            FuzzSettings(env, file);
+            FuzzGame(env, file);
+            break;
+        }
+        case 1:
+            FuzzSettings(env, WithHeader(rest, n, kSettings));
+            break;
+        case 2:
+            FuzzGame(env, WithHeader(rest, n, kBlock));
+            break;
+        default: {
+            std::vector<uint8_t> block = env.newGame;
+            ByteReader in(rest, n);
+            ByteWriter out(block.data(), block.size());
+            for (size_t at = 0; at + 8 <= n; at += 8) out.U32(in.U32(at) % (kBlock - 3), in.U32(at + 4));
+            FuzzGame(env, WithHeader(block.data(), block.size(), kBlock));
+            break;
+        }
+    }
+    return 0;
+}

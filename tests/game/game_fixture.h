@@ -1,0 +1,104 @@
+#pragma once
+// A per-user folder, an executable folder of its own (for rua.ini), a stopped
+// clock, and hand-built saved-game files.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "engine/byte_io.h"
+#include "game/game.h"
+#include "platform/os/clock.h"
+#include "platform/os/paths.h"
+#include "tests/support/temp_dir.h"
+
+namespace game_test {
+
+constexpr uint32_t kWall = 1'700'000'000;
+
+inline std::vector<uint8_t> ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+inline std::vector<uint8_t> Header(uint32_t startTime, uint32_t size) {
+    std::vector<uint8_t> h(12);
+    ByteWriter w(h.data(), h.size());
+    w.Bytes(0, "ruag", 4);
+    w.U32(4, startTime);
+    w.U32(8, size);
+    return h;
+}
+
+// A saved game that every check accepts and no correction changes, with
+// arbitrary bytes wherever the game takes anything: file form, header first.
+inline std::vector<uint8_t> WellFormedGame(uint32_t seed, const char* name, uint32_t startTime = kWall - 5000) {
+    using namespace SavedGameLayout;
+    std::vector<uint8_t> file = Header(startTime, kBlockSize);
+    file.resize(12 + kBlockSize);
+    uint32_t x = seed * 2654435761u + 1;
+    for (size_t i = 12; i < file.size(); ++i) {
+        x = x * 1103515245u + 12345u;
+        file[i] = static_cast<uint8_t>(x >> 16);
+    }
+    ByteWriter w(file.data() + 12, kBlockSize);
+    w.I32(kFoodStore.offset, static_cast<int32_t>(seed * 37 % 100000));
+    const int32_t levels[7] = {3, 2, 1, 1, 1, 0, 2};
+    for (int a = 0; a < 7; ++a) w.I32(kResearchLevels.offset + 4 * a, levels[a]);
+    w.I32(kTechPoints.offset, static_cast<int32_t>(seed * 91 % 500000));
+    // The name's bytes after its terminator stay arbitrary.
+    size_t len = std::strlen(name);
+    w.Bytes(kPlayerName.offset, name, len);
+    w.U8(kPlayerName.offset + len, 0);
+    w.I32(kSaveVersion.offset, 1002);
+    w.I32(kDifficulty.offset, static_cast<int32_t>(seed % 3));
+    w.F32(kSoundVolume.offset, 0.25f);
+    w.F32(kMusicVolume.offset, 0.0f);
+    w.F32(kVoiceVolume.offset, 1.0f);
+    w.I32(kSpeedSetting.offset, 1005);
+    return file;
+}
+
+class GameFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        exeDir = home.Path() + "bin/";
+        std::filesystem::create_directories(exeDir);
+        plat::SetExePathOverride(exeDir + "hamletta");
+    }
+    void TearDown() override {
+        CGame::Destroy();
+        plat::SetExePathOverride("");
+    }
+    CGame* Game() { return CGame::GetInstance(); }
+    std::string SlotPath(int slot) {
+        return home.UserFolder("hamletta") + "Hamletta - The Undervale" + std::to_string(slot) + ".rua";
+    }
+    void WriteSlot(int slot, const std::vector<uint8_t>& file) {
+        std::filesystem::create_directories(home.UserFolder("hamletta"));
+        WriteBytes(SlotPath(slot), file);
+    }
+    bool Exists(int slot) { return std::filesystem::exists(SlotPath(slot)); }
+    void WriteIni(const std::string& text) { testing_support::WriteText(exeDir + "rua.ini", text); }
+    void Advance(uint32_t seconds) { clock.AdvanceMs(uint64_t{seconds} * 1000); }
+    // Payload bytes of a slot's file.
+    std::vector<uint8_t> Payload(int slot) {
+        std::vector<uint8_t> f = ReadBytes(SlotPath(slot));
+        return f.size() >= 12 ? std::vector<uint8_t>(f.begin() + 12, f.end()) : std::vector<uint8_t>();
+    }
+
+    testing_support::UserDataDir home;
+    plat::ScopedVirtualClock clock{kWall};
+    std::string exeDir;
+};
+
+}  // namespace game_test
