@@ -16,6 +16,7 @@ bool g_useSdl = false;
 bool g_initialised = false;
 int g_initCount = 0;
 bool g_device = false;
+int g_latestChannel = -1;
 
 // The silent backend plays against the clock service: each call first moves
 // the mixer on by the output frames that the elapsed milliseconds make.
@@ -57,7 +58,6 @@ bool FSOUND_Init(int, int, unsigned) {
         if (g_initialised) return true;
         g_initialised = true;
         ++g_initCount;
-        call.mixer.sfxMaster = 255;
         ResetClockSync();
     }
     if (g_useSdl) {
@@ -118,7 +118,8 @@ int FSOUND_PlaySound(int channel, FSOUND_SAMPLE* sample) {
     if (!sample) return -1;
     Call call;
     if (!g_initialised) return -1;
-    return call.mixer.Start(channel, sample, nullptr);
+    g_latestChannel = call.mixer.Start(channel, sample, nullptr);
+    return g_latestChannel;
 }
 
 bool FSOUND_StopSound(int channel) {
@@ -199,7 +200,8 @@ int FSOUND_Stream_Play(int channel, FSOUND_STREAM* stream) {
     if (!g_initialised) return -1;
     if (Channel* old = call.mixer.Find(stream->channel)) call.mixer.StopChannel(*old);
     stream->channel = -1;
-    return call.mixer.Start(channel, nullptr, stream);
+    g_latestChannel = call.mixer.Start(channel, nullptr, stream);
+    return g_latestChannel;
 }
 
 bool FSOUND_Stream_Stop(FSOUND_STREAM* stream) {
@@ -323,6 +325,18 @@ int ActiveChannels() {
     int n = 0;
     for (const Channel& c : call.mixer.channels) n += c.Busy() ? 1 : 0;
     return n;
+}
+
+int LatestChannel() {
+    Call call;
+    return g_latestChannel;
+}
+
+std::vector<int> SongVolumes() {
+    Call call;
+    std::vector<int> volumes;
+    for (const FMUSIC_MODULE* song : call.mixer.songs) volumes.push_back(song->volume);
+    return volumes;
 }
 
 void MixForTest(int16_t* out, int frames) {

@@ -10,6 +10,7 @@
 // it has ended and the channel has been handed out again, calls with the old
 // number do nothing.
 #include <cstdint>
+#include <vector>
 
 struct FSOUND_SAMPLE;
 struct FSOUND_STREAM;
@@ -95,6 +96,10 @@ int InitCount();
 bool HasDevice();
 // Channels that hold a sound now.
 int ActiveChannels();
+// The channel number the latest PlaySound or Stream_Play gave out (-1 before any).
+int LatestChannel();
+// The master volumes of the loaded tracker songs, in load order.
+std::vector<int> SongVolumes();
 // Mixes frames of 44100 Hz interleaved stereo into out (2 x frames values),
 // moving every channel on as the device would. Only for the silent backend,
 // whose output is otherwise thrown away; with a device open it gives silence.

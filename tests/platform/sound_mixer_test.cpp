@@ -9,28 +9,14 @@
 
 #include "platform/os/clock.h"
 #include "platform/sound/fsound.h"
+#include "tests/support/sound_files.h"
 #include "tests/support/temp_dir.h"
 
 using testing_support::TempDir;
+using testing_support::WriteModule;
+using testing_support::WriteSine;
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
-
-// A mono sine of the given length written with libsndfile in the given format.
-std::string WriteSine(const std::string& path, int format, int rate, int frames, double amplitude = 0.8) {
-    SF_INFO info{};
-    info.samplerate = rate;
-    info.channels = 1;
-    info.format = format;
-    SNDFILE* f = sf_open(path.c_str(), SFM_WRITE, &info);
-    EXPECT_NE(f, nullptr) << sf_strerror(nullptr);
-    std::vector<short> pcm(frames);
-    for (int i = 0; i < frames; ++i) pcm[i] = static_cast<short>(std::lrint(amplitude * 32767 * std::sin(2 * kPi * 441 * i / rate)));
-    sf_writef_short(f, pcm.data(), frames);
-    sf_close(f);
-    return path;
-}
 
 std::vector<short> DecodeReference(const std::string& path) {
     SF_INFO info{};
@@ -39,31 +25,6 @@ std::vector<short> DecodeReference(const std::string& path) {
     sf_readf_short(f, pcm.data(), info.frames);
     sf_close(f);
     return pcm;
-}
-
-// A four-channel tracker module: one looped square-wave sample and one
-// pattern with a single note, so it plays for 64 rows and ends.
-std::string WriteModule(const std::string& path) {
-    std::vector<unsigned char> m(20 + 31 * 30 + 2 + 128 + 4 + 1024, 0);
-    std::memcpy(m.data(), "test", 4);
-    unsigned char* s = m.data() + 20;  // sample 1
-    const int words = 32;
-    s[22] = 0, s[23] = words;            // length in words
-    s[25] = 64;                          // volume
-    s[26] = 0, s[27] = 0;                // loop start
-    s[28] = 0, s[29] = words;            // loop length
-    size_t at = 20 + 31 * 30;
-    m[at] = 1;                           // song length
-    m[at + 1] = 127;
-    std::memcpy(m.data() + at + 2 + 128, "M.K.", 4);
-    unsigned char* note = m.data() + at + 2 + 128 + 4;
-    note[0] = 0x01, note[1] = 0xAC;      // period 428 (C-2), sample 1
-    note[2] = 0x10, note[3] = 0x00;      // sample number low nibble
-    for (int i = 0; i < words * 2; ++i) m.push_back(i < words ? 0x60 : 0xA0);
-    FILE* f = std::fopen(path.c_str(), "wb");
-    std::fwrite(m.data(), 1, m.size(), f);
-    std::fclose(f);
-    return path;
 }
 
 class SoundMixer : public ::testing::Test {
