@@ -4,36 +4,19 @@
 
 #include <memory>
 
-#include "engine/game.h"
 #include "engine/input.h"
 #include "engine/log.h"
 #include "platform/os/clock.h"
 #include "platform/sound/fsound.h"
 #include "tests/support/sound_files.h"
+#include "tests/support/sound_game.h"
 #include "tests/support/temp_dir.h"
 
 using testing_support::ReadText;
+using testing_support::SoundGame;
 using testing_support::UserDataDir;
 
 namespace {
-
-class SoundGame : public ruaGame {
-public:
-    explicit SoundGame(std::string folder) : folder_(std::move(folder)) {}
-    std::string GetSoundPath(const char* fileName) override { return folder_ + fileName; }
-    const char* GetWindowTitle() override { return "Hamletta - The Undervale"; }
-    const char* GetSaveName() override { return "Hamletta - The Undervale"; }
-    int GetWidth() override { return 800; }
-    int GetHeight() override { return 600; }
-    int GetDepth() override { return 32; }
-    int GetSceneState() override { return 0; }
-    bool IsWindowed() override { return true; }
-    bool Load(int) override { return false; }
-    bool Save(int) override { return false; }
-
-private:
-    std::string folder_;
-};
 
 class Counter : public ruaInputListener {
 public:
