@@ -30,7 +30,10 @@ std::vector<short> DecodeReference(const std::string& path) {
 class SoundMixer : public ::testing::Test {
 protected:
     void SetUp() override { FSOUND_Init(44100, 32, 0); }
-    void TearDown() override { FSOUND_Close(); }
+    void TearDown() override {
+        FSOUND_SetSFXMasterVolume(255);  // kept across restarts of the library
+        FSOUND_Close();
+    }
 
     std::vector<int16_t> Mix(int frames) {
         std::vector<int16_t> out(static_cast<size_t>(frames) * 2);
