@@ -301,7 +301,7 @@ int FMUSIC_GetTime(FMUSIC_MODULE* song) {
 
 namespace plat {
 
-void UseSdlAudio() { g_useSdl = true; }
+void UseSdlAudio(bool use) { g_useSdl = use; }
 
 namespace sound {
 

@@ -52,6 +52,8 @@ int FSOUND_GetVolume(int channel);  // 0 for a stale or unknown channel
 // Non-zero while the channel's sound is audible (not ended, not stopped).
 signed char FSOUND_IsPlaying(int channel);
 // Master volume 0-255 of the samples; streams and songs are not affected.
+// It holds across FSOUND_Close and FSOUND_Init, so a mute set while no sound
+// object exists still holds when the first one starts the library.
 void FSOUND_SetSFXMasterVolume(int volume);
 int FSOUND_GetSFXMasterVolume();
 
@@ -84,9 +86,9 @@ int FMUSIC_GetTime(FMUSIC_MODULE* song);
 
 namespace plat {
 
-// Makes the next FSOUND_Init open the SDL2 audio device. The game's main()
-// calls it; tests and the headless driver never do.
-void UseSdlAudio();
+// Makes the next FSOUND_Init open the SDL2 audio device (false: the silent
+// backend again). The game's main() calls it; the headless driver never does.
+void UseSdlAudio(bool use = true);
 
 namespace sound {
 // Whether the library is started, and how many times FSOUND_Init has started it.

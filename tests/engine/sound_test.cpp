@@ -190,3 +190,24 @@ TEST_F(EngineSound, DisablingMusicStopsSongsButNotStreams) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EngineSound, EffectWhoseChannelWasReusedLeavesTheNewSoundAlone) {
+    ruaSoundFx ended("tone.wav");
+    ruaSoundFx other("tone.wav");
+    ended.Play(false);
+    int first = plat::sound::LatestChannel();
+    clock.AdvanceMs(1001);
+    other.Play(true);
+    int second = plat::sound::LatestChannel();
+    ASSERT_EQ(second & 31, first & 31);
+
+    EXPECT_FALSE(ended.IsPlaying());
+    ended.SetVolume(0.1f);
+    ended.Stop();
+    EXPECT_TRUE(other.IsPlaying());
+    EXPECT_EQ(FSOUND_GetVolume(second), 255);
+}
+
+}  // namespace

@@ -30,7 +30,10 @@ std::vector<short> DecodeReference(const std::string& path) {
 class SoundMixer : public ::testing::Test {
 protected:
     void SetUp() override { FSOUND_Init(44100, 32, 0); }
-    void TearDown() override { FSOUND_Close(); }
+    void TearDown() override {
+        FSOUND_SetSFXMasterVolume(255);  // kept across restarts of the library
+        FSOUND_Close();
+    }
 
     std::vector<int16_t> Mix(int frames) {
         std::vector<int16_t> out(static_cast<size_t>(frames) * 2);
@@ -87,6 +90,27 @@ TEST_F(SoundMixer, SineAtHalfVolumeMixesAtHalfAmplitude) {
         EXPECT_LE(worst, 1);
         EXPECT_NEAR(peak, 0.8 * 32767 * 127 / 255, 400);
 
+        if (stream) FSOUND_Stream_Close(stream);
+        if (sample) FSOUND_Sample_Free(sample);
+    }
+}
+
+TEST_F(SoundMixer, LowerRatesAreInterpolatedToTheMixRate) {
+    for (bool streamed : {false, true}) {
+        SCOPED_TRACE(streamed ? "stream" : "sample");
+        std::string path = WriteSine(dir.Path() + "low.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 22050, 6000);
+        std::vector<short> ref = DecodeReference(path);
+        FSOUND_SAMPLE* sample = streamed ? nullptr : FSOUND_Sample_Load(FSOUND_UNMANAGED, path.c_str(), 0, 0, 0);
+        FSOUND_STREAM* stream = streamed ? FSOUND_Stream_Open(path.c_str(), 0, 0, 0) : nullptr;
+        int channel = streamed ? FSOUND_Stream_Play(FSOUND_FREE, stream) : FSOUND_PlaySound(FSOUND_FREE, sample);
+        ASSERT_GE(channel, 0);
+        std::vector<int16_t> out = Mix(11000);
+        for (size_t k = 0; k + 1 < 5500; ++k) {
+            ASSERT_NEAR(out[4 * k], ref[k], 1) << k;
+            ASSERT_NEAR(out[4 * k + 2], (ref[k] + ref[k + 1]) / 2.0, 1) << k;
+        }
+        clock.AdvanceMs(273);  // 6000 frames at 22050 Hz are 272.1 ms
+        EXPECT_FALSE(FSOUND_IsPlaying(channel));
         if (stream) FSOUND_Stream_Close(stream);
         if (sample) FSOUND_Sample_Free(sample);
     }
