@@ -8,6 +8,7 @@
 #include "game/food_store.h"
 #include "game/game_speed.h"
 #include "game/research_levels.h"
+#include "game/sound_settings.h"
 #include "game/statistics.h"
 #include "game/tech_points.h"
 
@@ -20,6 +21,18 @@ constexpr const char* kSettingsFile = "rua.ini";
 
 constexpr Region kOwnerRegions[CGame::eOwner_Count] = {kAwards, kCollections, kPuzzles,
                                                        kTips,   kVillagers,   kRoster};
+
+// The music player reads the player's song choices and volume from the game.
+class GameSoundSettings : public CSoundSettings {
+public:
+    explicit GameSoundSettings(CGame* game) : game_(game) {}
+    bool IsSongEnabled(int songId) override { return game_->IsSongEnabled(songId); }
+    float GetMusicVolume() override { return game_->GetMusicVolume(); }
+
+private:
+    CGame* game_;
+};
+GameSoundSettings* g_soundSettings = nullptr;
 }  // namespace
 
 // The base constructor seeds the random numbers and starts the game clock.
@@ -31,9 +44,14 @@ CGame::CGame() {
     nextAutosaveTime_ = getTimeSeconds() + kAutosaveSeconds;
     SetDefaultOptions();
     if (!Load(kSettingsSlot)) SetDefaultSettings();
+    g_soundSettings = new GameSoundSettings(this);
+    SetSoundSettings(g_soundSettings);
 }
 
 CGame::~CGame() {
+    SetSoundSettings(nullptr);
+    delete g_soundSettings;
+    g_soundSettings = nullptr;
     if (g_game == this) g_game = nullptr;
 }
 
