@@ -3,7 +3,7 @@
 // copy and screenshots. Everything writes into the back buffer and does
 // nothing while there is none.
 #include <algorithm>
-#include <cmath>
+#include <cstdlib>
 #include <cstdint>
 #include <cstring>
 #include <string>
