@@ -1,3 +1,8 @@
 #include "game/run.h"
+#include "platform/window/window_backend.h"
 
-int main() { return RunGame(); }
+int main() {
+    // The real game shows a real window; every other program runs headless.
+    plat::SelectWindowBackend(plat::WindowBackendKind::Sdl);
+    return RunGame();
+}
