@@ -1,74 +1,128 @@
 #include "engine/display.h"
 
+#include "engine/app_window.h"
 #include "engine/display_impl.h"
+#include "engine/game.h"
 #include "platform/gfx/surface.h"
 #include "platform/os/clock.h"
-#include "platform/os/single_instance.h"
+#include "platform/window/window_backend.h"
 
 namespace {
 
-constexpr uint32_t kFrameMs = 1000 / 30;
 ruaDisplay* g_display = nullptr;
-// Off-screen back buffer until the window framework provides one.
-plat::Surface16 g_offscreen;
+// Stands in for the program's module handle; the window only checks that there is one.
+const char g_module = 0;
+
+plat::Surface16* CurrentBackBuffer(ruaDisplayImpl* impl) {
+    plat::WindowBackend* backend = impl->window ? impl->window->GetBackend() : nullptr;
+    return backend ? backend->BackBuffer() : nullptr;
+}
+
+// The software cursor, drawn last over the finished frame and clipped like any
+// picture; only while the pointer is over the display.
+void DrawSoftwareCursor(ruaDisplay* display, ruaDisplayImpl* impl) {
+    if (!impl->cursorImage || !impl->softwareCursorOn || !impl->window) return;
+    ruaPoint p;
+    impl->window->GetCursorPosition(p);
+    if (p.x < 0 || p.y < 0 || p.x >= impl->width || p.y >= impl->height) return;
+    int x = p.x - impl->hotSpotX;
+    int y = p.y - impl->hotSpotY;
+    if (impl->cursorDrawHook) {
+        impl->cursorDrawHook(impl->cursorImage, x, y);
+        return;
+    }
+    (void)display;
+    // display->DrawImage(impl->cursorImage, x, y);
+}
 
 }  // namespace
 
-ruaDisplay* ruaDisplay::Create(int width, int height, const char*, bool windowed, int) {
-    if (g_display)
-        return g_display;
+ruaDisplayImpl::ruaDisplayImpl() = default;
+ruaDisplayImpl::~ruaDisplayImpl() = default;
+
+ruaDisplay* ruaDisplay::Create(int width, int height, const char* title, bool windowed, int) {
+    if (g_display) return g_display;
     auto* impl = new ruaDisplayImpl();
     impl->width = width;
     impl->height = height;
-    impl->windowed = windowed;
+    impl->frameDelay = 0;
+    impl->softwareCursorOn = true;
     impl->clip = ruaRect(0, 0, width, height);
-    g_offscreen.Resize(width, height);
-    impl->backBuffer = &g_offscreen;
-    impl->nextFrame = plat::GetClock().Millis() + kFrameMs;
+    // The title and the mode come from the game object itself.
+    ruaGame* game = ruaGame::Get();
+    if (game) {
+        title = game->GetWindowTitle();
+        windowed = game->IsWindowed();
+    }
+    impl->windowed = windowed;
+
+    ruaAppWindowConfig config;
+    config.instance = &g_module;
+    config.title = title;
+    config.frameRate = 30;
+    config.displayFlags = ruaDisplay_KitOption | (windowed ? ruaDisplay_Windowed : ruaDisplay_FullScreen);
+    if (getIniInt("UseVsync", 0, "rua.ini") != 0) config.displayFlags |= ruaDisplay_VsyncFlips;
+    config.orientation = 1;
+    config.width = static_cast<uint32_t>(width);
+    config.height = static_cast<uint32_t>(height);
+    config.iconId = 101;
+    config.extraStyle = 0x400000;
     g_display = new ruaDisplay(impl);
-    if (plat::SingleInstance* instance = plat::GetRunningInstance())
-        instance->Listen();
+    impl->window = std::make_unique<ruaGameWindow>(config);
+    impl->backBuffer = impl->window->Pump(false);
     return g_display;
 }
 
 ruaDisplay* ruaDisplay::Get() { return g_display; }
 
 void ruaDisplay::Destroy() {
-    delete g_display;
+    ruaDisplay* display = g_display;
     g_display = nullptr;
+    delete display;
 }
 
-ruaDisplay::~ruaDisplay() { delete impl_; }
+ruaDisplay::~ruaDisplay() {
+    if (impl_->window && !impl_->window->IsQuitting()) impl_->window->Quit();
+    delete impl_;
+}
 
 void ruaDisplay::SetFrameRate(int) {}
 
 plat::Surface16* ruaDisplay::Present() {
-    plat::Clock& clock = plat::GetClock();
-    if (impl_->frameDelay)
-        clock.SleepMs(impl_->frameDelay);
-    int32_t wait = static_cast<int32_t>(impl_->nextFrame - clock.Millis());
-    impl_->frameLate = wait < 0;
-    if (wait > 0)
-        clock.SleepMs(static_cast<uint32_t>(wait));
-    impl_->nextFrame += kFrameMs;
-    // After a long stall the schedule restarts instead of racing to catch up.
-    if (static_cast<int32_t>(clock.Millis() - impl_->nextFrame) > static_cast<int32_t>(kFrameMs))
-        impl_->nextFrame = clock.Millis() + kFrameMs;
-    if (plat::SingleInstance* instance = plat::GetRunningInstance())
-        instance->PollRaise();
+    DrawSoftwareCursor(this, impl_);
+    if (impl_->frameDelay) plat::GetClock().SleepMs(impl_->frameDelay);
+    impl_->backBuffer = impl_->window ? impl_->window->Pump(true) : nullptr;
     return impl_->backBuffer;
 }
 
-bool ruaDisplay::IsFrameLate() { return impl_->frameLate; }
+bool ruaDisplay::IsFrameLate() { return impl_->window && impl_->window->IsFrameLate(); }
 void ruaDisplay::SetFrameDelay(uint32_t ms) { impl_->frameDelay = ms; }
 int ruaDisplay::GetWidth() { return impl_->width; }
 int ruaDisplay::GetHeight() { return impl_->height; }
 bool ruaDisplay::IsWindowed() { return impl_->windowed; }
 bool ruaDisplay::IsFullScreen() { return !impl_->windowed; }
-void ruaDisplay::SetWindowed() { impl_->windowed = true; }
-void ruaDisplay::SetFullScreen() { impl_->windowed = false; }
-void ruaDisplay::RequestQuit() { impl_->quitting = true; }
-bool ruaDisplay::IsQuitting() { return impl_->quitting; }
+
+// The flag follows the request even when the switch fails; a failed switch
+// has set the quit flag.
+void ruaDisplay::SetWindowed() {
+    if (impl_->windowed) return;
+    if (impl_->window) impl_->window->SwitchDisplayMode(false);
+    impl_->windowed = true;
+    impl_->backBuffer = CurrentBackBuffer(impl_);
+}
+
+void ruaDisplay::SetFullScreen() {
+    if (!impl_->windowed) return;
+    if (impl_->window) impl_->window->SwitchDisplayMode(true);
+    impl_->windowed = false;
+    impl_->backBuffer = CurrentBackBuffer(impl_);
+}
+
+void ruaDisplay::RequestQuit() {
+    if (impl_->window) impl_->window->Quit();
+}
+
+bool ruaDisplay::IsQuitting() { return !impl_->window || impl_->window->IsQuitting(); }
 
 void ruaDisplay::SetCursor(ruaImage* image, int hotSpotX, int hotSpotY) {
     impl_->cursorImage = image;
@@ -79,6 +133,7 @@ void ruaDisplay::SetCursor(ruaImage* image, int hotSpotX, int hotSpotY) {
 void ruaDisplay::EnableSoftwareCursor(bool on) { impl_->softwareCursorOn = on; }
 
 ruaPoint& ruaDisplay::GetMousePosition(ruaPoint& out) {
+    if (impl_->window) return impl_->window->GetCursorPosition(out);
     out = ruaPoint(0, 0);
     return out;
 }

@@ -1,23 +1,32 @@
 #pragma once
 // The display's state, shared by the files that implement its operations.
 #include <cstdint>
+#include <functional>
+#include <memory>
 
 #include "engine/types.h"
 
 class ruaFont;
 class ruaImage;
+class ruaGameWindow;
 namespace plat {
 class Surface16;
 }
 
 class ruaDisplayImpl {
 public:
+    ruaDisplayImpl();
+    ~ruaDisplayImpl();
+
     int32_t width = 0;
     int32_t height = 0;
     uint32_t frameDelay = 0;
     bool windowed = true;
     bool softwareCursorOn = true;
-    // Where every drawing operation writes; refreshed by each Present.
+    // The main window with its display, key input and frame timer.
+    std::unique_ptr<ruaGameWindow> window;
+    // Where every drawing operation writes; refreshed by each Present. Null
+    // when the window or its display failed to open.
     plat::Surface16* backBuffer = nullptr;
     ruaImage* cursorImage = nullptr;
     int32_t hotSpotX = 0;
@@ -25,8 +34,7 @@ public:
     ruaFont* font = nullptr;
     ruaRect clip;
 
-    // Frame schedule of the stand-in until the window framework owns it.
-    uint32_t nextFrame = 0;
-    bool quitting = false;
-    bool frameLate = false;
+    // Tests watch the cursor through this: when set, Present calls it with the
+    // cursor picture and its top-left corner instead of drawing the picture.
+    std::function<void(ruaImage* image, int x, int y)> cursorDrawHook;
 };

@@ -1,9 +1,11 @@
 #include "game/run.h"
 #include "platform/sound/fsound.h"
+#include "platform/window/window_backend.h"
 
 int main() {
-    // The game itself plays through the real audio device; tests and the
-    // driver keep the silent mixer.
+    // The real game shows a real window and plays through the real audio
+    // device; tests and the driver stay headless and silent.
+    plat::SelectWindowBackend(plat::WindowBackendKind::Sdl);
     plat::UseSdlAudio();
     return RunGame();
 }
