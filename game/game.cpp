@@ -111,7 +111,7 @@ bool CGame::Save(int slot) {
         if (!settings_.Write(record, sizeof(record))) return false;
         return WriteSaveFile(record, sizeof(record), kSettingsSlot);
     }
-    if (slot < 0) return false;
+    if (slot < 0 || playerSavesHeld_) return false;
     return SaveGame(slot);
 }
 

@@ -41,7 +41,14 @@ public:
     bool IsWindowed() override { return settings_.fullScreen == 0; }
     // Slot 0: the settings record; 1 and up: a player's game.
     bool Load(int slot) override;
+    // While player saves are held, every slot but the settings is refused
+    // (false, nothing written).
     bool Save(int slot) override;
+    // Held while the game in memory is partly reset (between the start of the
+    // world's loading and the slot scan that loads the game again), so neither
+    // an autosave nor a quit can overwrite a player's progress with it.
+    void HoldPlayerSaves(bool hold) { playerSavesHeld_ = hold; }
+    bool ArePlayerSavesHeld() const { return playerSavesHeld_; }
 
     // The settings, then the current player's game and its second copy; true
     // when the settings and the game were written.
@@ -127,6 +134,7 @@ private:
     int32_t previousSelection_ = -1;
     uint32_t replanDeadline_ = 0;
     uint32_t nextAutosaveTime_ = 0;
+    bool playerSavesHeld_ = false;
 
     CRegionStandIn standIns_[eOwner_Count] = {
         CRegionStandIn(SavedGameLayout::kAwards.size),   CRegionStandIn(SavedGameLayout::kCollections.size),
