@@ -4,6 +4,9 @@
 #include <cstddef>
 #include <cstdio>
 #include <jpeglib.h>
+#include <png.h>
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace art {
@@ -32,7 +35,35 @@ cairo_surface_t* PaintSheet(const PictureSpec& spec) {
 }
 
 bool WritePng(cairo_surface_t* surface, const std::string& path) {
-    return cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
+    // Always 8-bit RGBA, even for a fully opaque picture, so every .png the
+    // game loads carries its alpha channel. No time stamp is written.
+    cairo_surface_flush(surface);
+    const int w = cairo_image_surface_get_width(surface);
+    const int h = cairo_image_surface_get_height(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    std::vector<unsigned char> rgba(size_t(w) * h * 4);
+    for (int y = 0; y < h; ++y) {
+        const uint32_t* px = reinterpret_cast<const uint32_t*>(data + size_t(y) * stride);
+        for (int x = 0; x < w; ++x) {
+            const uint32_t p = px[x];
+            const unsigned a = p >> 24;
+            unsigned char* o = &rgba[(size_t(y) * w + x) * 4];
+            for (int c = 0; c < 3; ++c) {
+                const unsigned v = (p >> (16 - 8 * c)) & 0xff;  // premultiplied
+                o[c] = a ? (unsigned char)std::min(255u, (v * 255 + a / 2) / a) : 0;
+            }
+            o[3] = (unsigned char)a;
+        }
+    }
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = png_uint_32(w);
+    image.height = png_uint_32(h);
+    image.format = PNG_FORMAT_RGBA;
+    const bool ok = png_image_write_to_file(&image, path.c_str(), 0, rgba.data(), 0, nullptr) != 0;
+    png_image_free(&image);
+    return ok;
 }
 
 bool WriteJpeg(cairo_surface_t* surface, const std::string& path) {
