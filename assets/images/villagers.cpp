@@ -233,9 +233,15 @@ void LowerGarment(cairo_t* cr, const Pose& p, bool male, const Outfit& o) {
     }
     cairo_line_to(cr, bl, bottom);
     cairo_close_path(cr);
+    cairo_path_t* garment = cairo_copy_path(cr);
     SetLitGradient(cr, bl, top, br - bl, bottom - top, o.main);
     FillOutlined(cr, 1.1);
+    cairo_save(cr);
+    cairo_append_path(cr, garment);
+    cairo_clip(cr);
     PatternOn(cr, o, bl, top + 1, br, bottom - 1);
+    cairo_restore(cr);
+    cairo_path_destroy(garment);
     // Waist band.
     cairo_move_to(cr, h.x - 5, top + 1);
     cairo_line_to(cr, h.x + 5, top + 1);
