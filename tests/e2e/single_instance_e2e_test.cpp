@@ -19,6 +19,9 @@ TEST(SingleInstance, ASecondStartRaisesTheFirstAndEnds) {
     // waits for messages.
     e2e::Shell("xdotool windowunmap " + window);
     EXPECT_TRUE(e2e::Shell("xdotool search --onlyvisible --pid " + std::to_string(first)).empty());
+    // Give the first copy a few frames to see its window go, so the request
+    // below meets a hidden window rather than one still being hidden.
+    usleep(1000 * 1000);
 
     pid_t second = e2e::Start(HL_GAME_PATH);
     ASSERT_GT(second, 0);
