@@ -44,7 +44,6 @@ public:
         e->dead = true;
         e->listener = nullptr;
         hasDead = true;
-        if (captured == listener) captured = nullptr;
         if (walkDepth == 0) Sweep();
     }
 
@@ -81,8 +80,12 @@ namespace {
 ruaInputManager* g_inputManager = nullptr;
 }
 
+// A listener that goes away leaves no entry and no capture pointing at it.
 ruaInputListener::~ruaInputListener() {
-    if (ruaInputManager* manager = ruaInputManager::Peek()) manager->RemoveListener(this);
+    if (ruaInputManager* manager = ruaInputManager::Peek()) {
+        manager->RemoveListener(this);
+        if (manager->GetCapture() == this) manager->ReleaseCapture();
+    }
 }
 
 bool ruaInputListener::OnMouse(int, int, int) { return false; }

@@ -49,7 +49,8 @@ public:
 
     // Puts the listener at the head (moving it there if it was in the list).
     void AddListener(ruaInputListener* listener, uint32_t flags, bool barrier = false);
-    // Removes the listener's entry; the flags are not looked at.
+    // Removes the listener's entry; the flags are not looked at. A capture it
+    // holds stays until released (or until the listener is deleted).
     void RemoveListener(ruaInputListener* listener, uint32_t flags = eListen_All);
     void SetModalBarrier(ruaInputListener* listener);
     void DispatchMouse(int type, int x, int y);

@@ -153,18 +153,17 @@ void HeadlessWindowBackend::Flip() {
     if (host.onFlip) host.onFlip(host.screen, host.flips);
 }
 
+// Silent entries take effect in script order: only those before the next
+// event still to be delivered.
 void HeadlessWindowBackend::ApplySilentDue() {
     HeadlessHost& host = HeadlessHost::Get();
     uint32_t now = GetClock().Millis();
-    for (auto it = host.script_.begin(); it != host.script_.end() && Due(it->atMs, now);) {
-        if (!it->silent) {
-            ++it;
-            continue;
-        }
-        host.pointerX = it->event.x;
-        host.pointerY = it->event.y;
+    while (!host.script_.empty() && host.script_.front().silent && Due(host.script_.front().atMs, now)) {
+        const WindowEvent& e = host.script_.front().event;
+        host.pointerX = e.x;
+        host.pointerY = e.y;
         host.buttonDown = false;
-        it = host.script_.erase(it);
+        host.script_.erase(host.script_.begin());
     }
 }
 
@@ -226,14 +225,14 @@ void HeadlessWindowBackend::Raise() {
 
 bool HeadlessWindowBackend::GetCursorPosition(int* x, int* y) {
     HeadlessHost& host = HeadlessHost::Get();
-    ApplySilentDue();
     *x = host.pointerX;
     *y = host.pointerY;
     return host.windowOpen;
 }
 
+// Like the key state of the system, the button's state is the one of the
+// event being handled, not of events still waiting.
 bool HeadlessWindowBackend::IsLeftButtonDown() {
-    ApplySilentDue();
     return HeadlessHost::Get().buttonDown;
 }
 

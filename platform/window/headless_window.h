@@ -112,7 +112,7 @@ public:
     void ShowMessageBox(const char* caption, const char* text) override;
 
 private:
-    // Moves the pointer state for the script entries now due that are silent.
+    // Takes the silent entries due before the next event to deliver.
     void ApplySilentDue();
 
     std::unique_ptr<VirtualClock> ownClock_;
