@@ -63,7 +63,7 @@ const PictureSpec* FindPictureById(ImageId id);
 // Files of the table that other generators write (the island's overview map).
 bool IsWrittenElsewhere(ImageId id);
 
-inline constexpr const char* kWindowIconFile = "window_icon.png";
+inline constexpr const char* kWindowIconFile = "icon101.png";
 
 // Villager sprite geometry, shared with the villager drawing.
 namespace villager {
