@@ -157,6 +157,14 @@ void CloseLoop(Buffer& x, size_t overlap) {
     x.resize(len);
 }
 
+void RemoveRumble(Buffer& b, float cutoff, bool loop) {
+    Biquad hp;
+    hp.HighPass(cutoff, 0.707f);
+    if (loop)
+        for (float s : b) hp.Run(s);
+    for (float& s : b) s = hp.Run(s);
+}
+
 namespace {
 
 class Comb {

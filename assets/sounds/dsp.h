@@ -102,6 +102,10 @@ Buffer Resample(const Buffer& in, double ratio);
 // x holds the loop's length plus `overlap` more frames of the same signal; the
 // tail is cross-faded into the head so the loop's end flows into its start.
 void CloseLoop(Buffer& x, size_t overlap);
+// Takes off rumble below the hearing range and any offset. A loop is filtered
+// round its circle (the filter warmed up on one pass, kept on the second), so
+// its seam stays closed.
+void RemoveRumble(Buffer& b, float cutoff, bool loop);
 // Small room / open-air reverb (parallel combs and all-passes), mono in and out.
 Buffer Reverb(const Buffer& in, float roomSize, float damping, float wet, double tailSeconds);
 // Stereo version: one input, two decorrelated outputs.

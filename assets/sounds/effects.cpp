@@ -575,14 +575,15 @@ Buffer Thunder(Rng& r, double len, float crack) {
     Buffer out(Frames(len), 0.0f);
     // Rolling rumble: brown-ish noise, swelling a few times as it rolls away.
     float z = 0;
-    Biquad lp;
+    Biquad lp, hp;
     lp.LowPass(220, 0.8f);
+    hp.HighPass(38);
     float s1 = r.Range(0.5f, 1.5f), s2 = r.Range(2.0f, 3.0f);
     for (size_t i = 0; i < out.size(); ++i) {
         float t = static_cast<float>(i) / kRate;
         z = 0.995f * z + 0.05f * r.Bi();
         float swell = 0.6f + 0.4f * std::sin(kTwoPi * t / s2 + s1);
-        out[i] = lp.Run(z) * 6.0f * swell * Window(t, L, crack > 0 ? 0.05f : 0.8f, L * 0.6f);
+        out[i] = hp.Run(lp.Run(z)) * 6.0f * swell * Window(t, L, crack > 0 ? 0.05f : 0.8f, L * 0.6f);
     }
     if (crack > 0) {
         Place(out, Noise(r, 0.3, 300, 9000, [](float t) { return Perc(t, 0.001f, 0.05f); }), 0.0, crack);
@@ -774,14 +775,15 @@ Buffer FireLoop(Rng& r) {
     const double len = 8.0, overlap = 0.6;
     Buffer out(Frames(len + overlap), 0.0f);
     float z = 0;
-    Biquad lp;
+    Biquad lp, hp;
     lp.LowPass(500);
+    hp.HighPass(70);
     for (size_t i = 0; i < out.size(); ++i) {
         z = 0.99f * z + 0.1f * r.Bi();
-        out[i] = lp.Run(z) * 0.8f;
+        out[i] = hp.Run(lp.Run(z)) * 0.5f;
     }
     CloseLoop(out, Frames(overlap));
-    for (int k = 0; k < 160; ++k) {
+    for (int k = 0; k < 220; ++k) {
         float tau = r.Range(0.0005f, 0.003f);
         Buffer crackle = Noise(r, 0.03, 1500, 7000, [=](float t) { return Perc(t, 0.0002f, tau); });
         Place(out, crackle, r.Range(0.0f, static_cast<float>(len)), r.Range(0.1f, 0.8f), true);

@@ -124,8 +124,11 @@ bool RenderJob(Job& job, const std::string& outDir, std::string* error) {
         *error = job.file + ": rendered nothing";
         return false;
     }
-    // Loops keep their ends as they are: the end must run straight into the start.
-    if (!job.loop && channels == 1) FadeOut(samples, 0.004);
+    if (channels == 1) {
+        RemoveRumble(samples, 30.0f, job.loop);
+        // Loops keep their ends as they are: the end must run straight into the start.
+        if (!job.loop) FadeOut(samples, 0.004);
+    }
     Master(samples.data(), frames, channels, TargetLoudness(job.group), -1.0f);
     job.seconds = static_cast<double>(frames) / kRate;
     job.peakDb = 20.0f * std::log10(PeakOf(samples.data(), samples.size()) + 1e-9f);

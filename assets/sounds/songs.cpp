@@ -105,10 +105,13 @@ Buffer Pluck(Rng& r, float hz, double len, float brightness) {
     size_t period = std::max<size_t>(2, static_cast<size_t>(kRate / hz));
     std::vector<float> line(period);
     float lp = 0;
+    float mean = 0;
     for (float& s : line) {
         lp += brightness * (r.Bi() - lp);
         s = lp;
+        mean += s / period;
     }
+    for (float& s : line) s -= mean;  // an offset would linger as a thump
     Buffer out(Frames(len), 0.0f);
     size_t idx = 0;
     for (size_t i = 0; i < out.size(); ++i) {
@@ -151,6 +154,7 @@ public:
     Buffer Finish(double fadeOut) {
         Buffer wl, wr;
         ReverbStereo(send_, wl, wr, 0.75f, 0.45f);
+        for (Buffer* b : {&l_, &r_, &wl, &wr}) RemoveRumble(*b, 35.0f, false);
         Buffer out(l_.size() * 2);
         size_t fade = Frames(fadeOut);
         for (size_t i = 0; i < l_.size(); ++i) {
