@@ -113,7 +113,7 @@ double Fbm(double x, double y, uint32_t seed, int octaves) {
 void PaintTerrain(const Description&, const CellGrid& g, uint32_t* pixels, int stride) {
     Field land = FromCells(g, [](const Cell& c) { return !IsWater(c); });
     Field landFar = land;
-    Blur(land, 2);
+    Blur(land, 3);
     Blur(landFar, 14);
     Field deep = FromCells(g, [](const Cell& c) { return c.mat == kDeep; });
     Blur(deep, 3);
@@ -121,15 +121,15 @@ void PaintTerrain(const Description&, const CellGrid& g, uint32_t* pixels, int s
     Field raisedWide = raised;
     Field shadow = raised;
     Blur(raised, 1);
-    Blur(raisedWide, 4);
+    Blur(raisedWide, 9);
     Blur(shadow, 4);
     Field sand = FromCells(g, [](const Cell& c) { return c.mat == kSand; });
     Field soil = FromCells(g, [](const Cell& c) { return c.mat == kSoil; });
     Field rock = FromCells(g, [](const Cell& c) { return c.mat == kRock && !IsRaised(c); });
     Field inner = FromCells(g, [](const Cell& c) { return c.mat == kInterior; });
     Field innerWide = inner;
-    Blur(sand, 2);
-    Blur(soil, 2);
+    Blur(sand, 4);
+    Blur(soil, 4);
     Blur(rock, 1);
     Blur(inner, 1);
     Blur(innerWide, 3);
@@ -138,9 +138,13 @@ void PaintTerrain(const Description&, const CellGrid& g, uint32_t* pixels, int s
     for (int y = 0; y < kMapSize; ++y) {
         uint32_t* row = pixels + size_t(y) * size_t(stride);
         for (int x = 0; x < kMapSize; ++x) {
-            double wx = x + 0.5, wy = y + 0.5;
+            double px = x + 0.5, py = y + 0.5;
+            // Warp the fields a little so straight cell edges become natural shores and borders.
+            double warpX = (Fbm(px / 90.0, py / 90.0, 201, 3) - 0.5) * 48;
+            double warpY = (Fbm(px / 90.0, py / 90.0, 203, 3) - 0.5) * 48;
+            double wx = px + warpX, wy = py + warpY;
             double n1 = Fbm(wx / 46.0, wy / 46.0, 11, 3) - 0.5;
-            double coast = land.Sample(wx, wy) + n1 * 0.32;
+            double coast = land.Sample(wx, wy) + n1 * 0.42;
             Rgb col;
             if (coast < 0.5) {
                 // Water: turquoise over the shallows, blue over the deep, darker far out.
@@ -173,11 +177,12 @@ void PaintTerrain(const Description&, const CellGrid& g, uint32_t* pixels, int s
                 double tone = Fbm(wx / 90.0, wy / 90.0, 19, 3);
                 col = Mix(Rgb{96, 160, 52}, Rgb{150, 196, 76}, SmoothStep(0.3, 0.7, tone));
                 col = Scale(col, 0.92 + 0.16 * n3);
-                double sandW = SmoothStep(0.42, 0.58, sand.Sample(wx, wy) + n2 * 0.25);
-                double soilW = SmoothStep(0.45, 0.55, soil.Sample(wx, wy) + n2 * 0.3);
+                double sandW = SmoothStep(0.42, 0.58, sand.Sample(wx, wy) + n1 * 0.5);
+                double soilW = SmoothStep(0.45, 0.55, soil.Sample(wx, wy) + n1 * 0.55);
                 double rockW = SmoothStep(0.45, 0.55, rock.Sample(wx, wy) + n2 * 0.2);
-                double innerW = SmoothStep(0.47, 0.53, inner.Sample(wx, wy) + n2 * 0.04);
-                Rgb soilCol = Mix(Rgb{186, 138, 88}, Rgb{208, 166, 112}, n3);
+                double innerW = SmoothStep(0.47, 0.53, inner.Sample(px, py));
+                Rgb soilCol = Mix(Rgb{198, 156, 104}, Rgb{222, 186, 132}, n3);
+                soilCol = Mix(soilCol, Rgb{170, 126, 80}, SmoothStep(0.55, 0.75, tone) * 0.6);
                 if (Noise(wx / 3.0, wy / 3.0, 29) > 0.82) soilCol = Scale(soilCol, 0.86);
                 col = Mix(col, soilCol, soilW);
                 Rgb sandCol = Mix(Rgb{236, 210, 150}, Rgb{250, 230, 176}, n3);
@@ -196,9 +201,9 @@ void PaintTerrain(const Description&, const CellGrid& g, uint32_t* pixels, int s
                     Rgb flag = Scale(Mix(Rgb{184, 164, 134}, Rgb{206, 188, 156}, n3), shade);
                     if (gx < 1.6 || gy < 1.6) flag = Rgb{120, 104, 86};
                     else if (gx < 3.2 || gy < 3.2) flag = Scale(flag, 1.08);
-                    double wallShade = 0.72 + 0.28 * SmoothStep(0.45, 1.0, innerWide.Sample(wx, wy));
+                    double wallShade = 0.72 + 0.28 * SmoothStep(0.45, 1.0, innerWide.Sample(px, py));
                     col = Mix(col, Scale(flag, wallShade), innerW);
-                    double edge = 1 - SmoothStep(0.0, 0.05, std::fabs(inner.Sample(wx, wy) + n2 * 0.04 - 0.5));
+                    double edge = 1 - SmoothStep(0.0, 0.05, std::fabs(inner.Sample(px, py) - 0.5));
                     col = Mix(col, kOutline, edge * 0.8);
                 }
                 // Outline the edges between flat rock and the rest.
@@ -208,11 +213,12 @@ void PaintTerrain(const Description&, const CellGrid& g, uint32_t* pixels, int s
                 col = Mix(col, kOutline, (1 - SmoothStep(0.5, 0.53, coast)) * 0.75);
             }
             // Raised rock: a plateau lit from the upper left, with cliff faces and an outline.
-            double rz = raised.Sample(wx, wy) + (Fbm(wx / 30.0, wy / 30.0, 71, 3) - 0.5) * 0.34;
+            double rx_ = px + warpX * 0.4, ry_ = py + warpY * 0.4;
+            double rz = raised.Sample(rx_, ry_) + (Fbm(wx / 30.0, wy / 30.0, 71, 3) - 0.5) * 0.34;
             if (rz > 0.5) {
-                double hx = raisedWide.Sample(wx + 2, wy) - raisedWide.Sample(wx - 2, wy);
-                double hy = raisedWide.Sample(wx, wy + 2) - raisedWide.Sample(wx, wy - 2);
-                double nx = -hx * 9, ny = -hy * 9, nz = 1;
+                double hx = raisedWide.Sample(rx_ + 2, ry_) - raisedWide.Sample(rx_ - 2, ry_);
+                double hy = raisedWide.Sample(rx_, ry_ + 2) - raisedWide.Sample(rx_, ry_ - 2);
+                double nx = -hx * 14, ny = -hy * 14, nz = 1;
                 double len = std::sqrt(nx * nx + ny * ny + nz * nz);
                 double lambert = (nx * lx + ny * ly + nz * lz) / len;
                 double strata = Fbm(wx / 40.0, wy / 12.0, 73, 3);
@@ -223,11 +229,21 @@ void PaintTerrain(const Description&, const CellGrid& g, uint32_t* pixels, int s
                 double moss = SmoothStep(0.62, 0.7, Fbm(wx / 26.0, wy / 26.0, 83, 3)) *
                               SmoothStep(0.85, 0.97, raisedWide.Sample(wx, wy));
                 col = Mix(col, Rgb{104, 142, 66}, moss * 0.7);
+                // The southern faces drop away as cliffs seen from above: a
+                // darker, streaked band where the rock ends a little further south.
+                double below = raised.Sample(rx_, ry_ + 16) + (Fbm(px / 30.0, (py + 16) / 30.0, 71, 3) - 0.5) * 0.34;
+                if (below < 0.5) {
+                    double streak = Noise(px / 3.0, py / 40.0, 87);
+                    Rgb face = Mix(Rgb{112, 94, 80}, Rgb{138, 118, 98}, streak);
+                    col = Mix(col, face, 0.9);
+                    double lip = 1 - SmoothStep(0.0, 0.05, std::fabs(raised.Sample(rx_, ry_ + 16) - 0.5));
+                    col = Mix(col, kOutline, lip * 0.6);
+                }
                 double rim = 1 - SmoothStep(0.0, 0.06, rz - 0.5);
                 col = Mix(col, kOutline, rim * 0.9);
             } else {
                 // Cast shadow to the lower right of raised rock.
-                double s = shadow.Sample(wx - 12, wy - 16);
+                double s = shadow.Sample(rx_ - 12, ry_ - 16);
                 col = Scale(col, 1.0 - 0.38 * SmoothStep(0.15, 0.6, s));
             }
             auto c8 = [](double v) { return uint32_t(std::clamp(int(std::lround(v)), 0, 255)); };
