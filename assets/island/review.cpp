@@ -138,6 +138,7 @@ int main(int argc, char** argv) {
         }
         for (int w = 0; w < island::kWaypointCount; ++w) {
             double x = ox + wp.I32(size_t(w) * 8) / 8.0 * kPx, y = oy + wp.I32(size_t(w) * 8 + 4) / 8.0 * kPx;
+            cairo_new_path(cr);
             cairo_arc(cr, x, y, 5, 0, 2 * M_PI);
             cairo_set_source_rgb(cr, 1, 0.9, 0.1);
             cairo_fill_preserve(cr);
