@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "game/sound_table.h"
+#include "platform/sound/fsound.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -145,6 +146,36 @@ TEST(SoundFiles, EveryFileDecodesInTheFormatItsNameSaysAndIsAudible) {
         EXPECT_GT(Db(peak), -26.0) << "nearly silent";
         EXPECT_LT(peak, 1.0f) << "clips";
     }
+}
+
+// What the game itself will do with each file: samples load whole, the
+// narrations and songs open as streams, and each one plays.
+TEST(SoundFiles, EveryFileLoadsAndPlaysThroughTheGamesSoundLibrary) {
+    ASSERT_TRUE(FSOUND_Init(44100, 32, 0));
+    for (const SoundRecord& r : kSoundTable) {
+        SCOPED_TRACE(r.file);
+        std::string path = SoundsDir() + r.file;
+        if (r.streamed) {
+            FSOUND_STREAM* stream = FSOUND_Stream_Open(path.c_str(), 0, 0, 0);
+            ASSERT_NE(stream, nullptr);
+            EXPECT_GE(FSOUND_Stream_Play(FSOUND_FREE, stream), 0);
+            FSOUND_Stream_Close(stream);
+        } else {
+            FSOUND_SAMPLE* sample = FSOUND_Sample_Load(FSOUND_UNMANAGED, path.c_str(), 0, 0, 0);
+            ASSERT_NE(sample, nullptr);
+            int channel = FSOUND_PlaySound(FSOUND_FREE, sample);
+            EXPECT_GE(channel, 0);
+            EXPECT_TRUE(FSOUND_IsPlaying(channel));
+            FSOUND_StopSound(channel);
+            FSOUND_Sample_Free(sample);
+        }
+    }
+    for (const char* song : kSongFiles) {
+        FSOUND_STREAM* stream = FSOUND_Stream_Open((SoundsDir() + song).c_str(), 0, 0, 0);
+        EXPECT_NE(stream, nullptr) << song;
+        if (stream) FSOUND_Stream_Close(stream);
+    }
+    FSOUND_Close();
 }
 
 TEST(SoundFiles, LengthsFitHowEachGroupIsUsed) {
