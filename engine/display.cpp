@@ -31,8 +31,7 @@ void DrawSoftwareCursor(ruaDisplay* display, ruaDisplayImpl* impl) {
         impl->cursorDrawHook(impl->cursorImage, x, y);
         return;
     }
-    (void)display;
-    // display->DrawImage(impl->cursorImage, x, y);
+    display->DrawImage(impl->cursorImage, x, y);
 }
 
 }  // namespace

@@ -1,13 +1,10 @@
 #include "tests/driver/game_driver.h"
 
-#include <sys/stat.h>
-
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 
-#include "engine/byte_io.h"
 #include "game/food_store.h"
 #include "game/game.h"
 #include "game/game_app.h"
@@ -18,22 +15,13 @@
 #include "platform/os/clock.h"
 #include "platform/os/paths.h"
 #include "platform/window/headless_window.h"
-#include "platform/window/window_backend.h"
 #include "screens/install_screens.h"
 
-namespace driver {
+namespace hl_driver {
 
 namespace {
 
 constexpr const char* kSettingsFileName = "Hamletta - The Undervale0.rua";
-
-bool ToInt(const std::string& text, int* out) {
-    char* end = nullptr;
-    long v = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0') return false;
-    *out = static_cast<int>(v);
-    return true;
-}
 
 void DumpSettings(std::ostream& out, const char* prefix, const CGameSettings& s) {
     out << prefix << "current_slot " << s.currentSlot << "\n";
@@ -50,49 +38,42 @@ void DumpSettings(std::ostream& out, const char* prefix, const CGameSettings& s)
     out << prefix << "creation_time2 " << s.creationTime2 << "\n";
 }
 
-bool MakeFolder(const std::string& path) {
-    if (mkdir(path.c_str(), 0700) == 0) return true;
-    struct stat st {};
-    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
+CGame* LiveGame() { return static_cast<CGame*>(ruaGame::Get()); }
 
 }  // namespace
 
-bool ParseScript(const std::vector<std::string>& lines, std::vector<Command>* out, std::string* error) {
-    int number = 0;
+bool ParseWatch(const std::vector<std::string>& lines, std::vector<WatchCommand>* out, std::string* error) {
     for (const std::string& raw : lines) {
-        ++number;
-        std::string line = raw.substr(0, raw.find('#'));
-        std::istringstream in(line);
-        std::vector<std::string> words;
-        for (std::string w; in >> w;) words.push_back(w);
-        if (words.empty()) continue;
-        Command c;
-        c.line = number;
-        const std::string& t = words[0];
-        if (t == "frame")
-            c.trigger = Command::Trigger::Frame;
-        else if (t == "scene")
-            c.trigger = Command::Trigger::Scene;
-        else if (t == "stage")
-            c.trigger = Command::Trigger::Stage;
-        else {
-            *error = "line " + std::to_string(number) + ": unknown trigger '" + t + "'";
-            return false;
+        std::istringstream in(raw.substr(0, raw.find('#')));
+        std::string trigger;
+        if (!(in >> trigger)) continue;
+        WatchCommand c;
+        c.text = raw;
+        bool ok = true;
+        if (trigger == "scene")
+            c.trigger = WatchCommand::Trigger::Scene;
+        else if (trigger == "stage")
+            c.trigger = WatchCommand::Trigger::Stage;
+        else if (trigger == "frame")
+            c.trigger = WatchCommand::Trigger::Frame;
+        else
+            ok = false;
+        ok = ok && (in >> c.when >> c.action);
+        if (ok && c.action == "shot") {
+            // A bare file name: screenshots stay inside their folder.
+            ok = (in >> c.name) && c.name.find('/') == std::string::npos && c.name != "." && c.name != "..";
+        } else if (ok && c.action == "key") {
+            ok = (in >> c.a) && c.a > 0 && c.a < 256;
+            if (ok && !(in >> c.b)) c.b = 0;
+        } else if (ok && c.action == "click") {
+            ok = static_cast<bool>(in >> c.a >> c.b);
+        } else if (ok && c.action == "focus") {
+            ok = static_cast<bool>(in >> c.a);
+        } else if (ok) {
+            ok = c.action == "dump" || c.action == "close";
         }
-        if (words.size() < 3 || !ToInt(words[1], &c.when)) {
-            *error = "line " + std::to_string(number) + ": expected '<trigger> <number> <action>'";
-            return false;
-        }
-        c.action = words[2];
-        c.args.assign(words.begin() + 3, words.end());
-        size_t need = c.action == "shot" ? 1 : c.action == "key" ? 1 : (c.action == "click" || c.action == "move") ? 2
-                    : c.action == "focus"                        ? 1
-                                                                 : 0;
-        bool known = c.action == "shot" || c.action == "dump" || c.action == "close" || c.action == "key" ||
-                     c.action == "click" || c.action == "move" || c.action == "focus";
-        if (!known || c.args.size() < need) {
-            *error = "line " + std::to_string(number) + ": bad action '" + c.action + "'";
+        if (!ok) {
+            if (error) *error = raw;
             return false;
         }
         out->push_back(c);
@@ -100,10 +81,55 @@ bool ParseScript(const std::vector<std::string>& lines, std::vector<Command>* ou
     return true;
 }
 
+GameWatch::GameWatch(std::vector<WatchCommand> commands, std::string shotFolder, std::ostream& out)
+    : commands_(std::move(commands)), shotFolder_(shotFolder.empty() ? "." : std::move(shotFolder)), out_(out) {}
+
+void GameWatch::OnFrame(const plat::Surface16& screen, int frame) {
+    CGame* game = LiveGame();
+    CGameApp* app = CGameApp::GetCurrent();
+    plat::HeadlessHost& host = plat::HeadlessHost::Get();
+    uint32_t now = plat::GetClock().Millis();
+    for (WatchCommand& c : commands_) {
+        if (c.fired) continue;
+        bool due = false;
+        switch (c.trigger) {
+        case WatchCommand::Trigger::Scene: due = game && game->GetSceneState() == c.when; break;
+        case WatchCommand::Trigger::Stage: due = app && app->GetLoadingStage() == c.when; break;
+        case WatchCommand::Trigger::Frame: due = frame >= c.when; break;
+        }
+        if (!due) continue;
+        c.fired = true;
+        // Input goes in now: the same frame's message pump delivers it.
+        if (c.action == "shot") {
+            std::string path = shotFolder_ + "/" + c.name + ".png";
+            if (plat::WritePng(screen, path) == 0) out_ << "shot " << path << " frame " << frame << "\n";
+        } else if (c.action == "dump") {
+            DumpState(out_, frame);
+        } else if (c.action == "close") {
+            host.CloseAt(now);
+        } else if (c.action == "key") {
+            host.TypeKeyAt(now, c.a, c.b);
+        } else if (c.action == "click") {
+            host.MoveAt(now, c.a, c.b);
+            host.PressAt(now, c.a, c.b);
+            host.ReleaseAt(now, c.a, c.b);
+        } else if (c.action == "focus") {
+            host.FocusAt(now, c.a != 0);
+        }
+    }
+}
+
+std::vector<std::string> GameWatch::Unfired() const {
+    std::vector<std::string> lines;
+    for (const WatchCommand& c : commands_)
+        if (!c.fired) lines.push_back(c.text);
+    return lines;
+}
+
 void DumpState(std::ostream& out, int frame) {
     out << "[state]\n";
     out << "frame " << frame << "\n";
-    CGame* game = static_cast<CGame*>(ruaGame::Get());
+    CGame* game = LiveGame();
     if (!game) {
         out << "game none\n[end]\n";
         return;
@@ -122,7 +148,7 @@ void DumpSettingsFile(std::ostream& out, const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     out << "[settings file]\n";
-    out << "settings_file.size " << (in ? bytes.size() : 0) << "\n";
+    out << "settings_file.size " << bytes.size() << "\n";
     ruaSaveHeader header;
     CGameSettings settings;
     if (bytes.size() == ruaSaveHeader::kSize + CGameSettings::kSize && header.Read(bytes.data()) &&
@@ -134,103 +160,15 @@ void DumpSettingsFile(std::ostream& out, const std::string& path) {
     out << "[end]\n";
 }
 
-int Run(const Options& options, std::ostream& out) {
-    std::vector<Command> commands;
-    std::string error;
-    if (!ParseScript(options.script, &commands, &error)) {
-        out << "error " << error << "\n";
-        return 1;
-    }
-
-    // A fresh per-user folder, so nothing of an earlier run is seen.
-    std::string root = options.userRoot;
-    if (root.empty()) {
-        char pattern[] = "/tmp/hl_driver.XXXXXX";
-        const char* made = mkdtemp(pattern);
-        if (!made) {
-            out << "error cannot make a per-user folder\n";
-            return 1;
-        }
-        root = made;
-    }
-    if (!MakeFolder(root) || !MakeFolder(root + "/data") || !MakeFolder(root + "/run")) {
-        out << "error cannot make the per-user folder under " << root << "\n";
-        return 1;
-    }
-    setenv("XDG_DATA_HOME", (root + "/data").c_str(), 1);
-    setenv("XDG_RUNTIME_DIR", (root + "/run").c_str(), 1);
-    plat::SetExePathOverride(options.gameDir + "/hamletta");
-    out << "user_folder " << plat::UserFolder() << "\n";
-
-    plat::SelectWindowBackend(plat::WindowBackendKind::Headless);
-    plat::HeadlessHost& host = plat::HeadlessHost::Get();
-    host.Reset();
-    plat::ScopedVirtualClock clock(options.clockStart);
+int RunGameFrom(const std::string& gameDir, std::ostream& out) {
+    plat::SetExePathOverride(gameDir + "/hamletta");
     InstallScreens();
-
-    bool timedOut = false;
-    host.onFlip = [&](const plat::Surface16& screen, int frame) {
-        CGame* game = static_cast<CGame*>(ruaGame::Get());
-        CGameApp* app = CGameApp::GetCurrent();
-        uint32_t now = plat::GetClock().Millis();
-        for (Command& c : commands) {
-            if (c.fired) continue;
-            bool due = false;
-            switch (c.trigger) {
-            case Command::Trigger::Frame: due = frame >= c.when; break;
-            case Command::Trigger::Scene: due = game && game->GetSceneState() == c.when; break;
-            case Command::Trigger::Stage: due = app && app->GetLoadingStage() == c.when; break;
-            }
-            if (!due) continue;
-            c.fired = true;
-            int a = 0, b = 0;
-            if (c.action == "shot") {
-                std::string path = options.outDir + "/" + c.args[0] + ".png";
-                bool ok = plat::WritePng(screen, path) == 0;
-                out << (ok ? "shot " : "shot-failed ") << path << " frame " << frame << "\n";
-            } else if (c.action == "dump") {
-                DumpState(out, frame);
-            } else if (c.action == "close") {
-                host.CloseAt(now);
-            } else if (c.action == "key") {
-                ToInt(c.args[0], &a);
-                if (c.args.size() < 2 || !ToInt(c.args[1], &b)) b = 0;
-                host.TypeKeyAt(now, a, b);
-            } else if (c.action == "click") {
-                ToInt(c.args[0], &a);
-                ToInt(c.args[1], &b);
-                host.MoveAt(now, a, b);
-                host.PressAt(now, a, b);
-                host.ReleaseAt(now, a, b);
-            } else if (c.action == "move") {
-                ToInt(c.args[0], &a);
-                ToInt(c.args[1], &b);
-                host.MoveAt(now, a, b);
-            } else if (c.action == "focus") {
-                ToInt(c.args[0], &a);
-                host.FocusAt(now, a != 0);
-            }
-        }
-        if (frame >= options.maxFrames && !timedOut) {
-            timedOut = true;
-            out << "frame_limit " << frame << "\n";
-            host.CloseAt(now);
-        }
-    };
-
+    out << "user_folder " << plat::UserFolder() << "\n";
     int status = RunGame();
-    host.onFlip = nullptr;
     out << "exit " << status << "\n";
     DumpSettingsFile(out, plat::UserFolder() + kSettingsFileName);
     out.flush();
-
-    if (timedOut) return 3;
-    for (const Command& c : commands)
-        if (!c.fired) {
-            out << "never_fired line " << c.line << "\n";
-            return 2;
-        }
     return status;
 }
 
-}  // namespace driver
+}  // namespace hl_driver

@@ -13,6 +13,7 @@
 #include "platform/os/paths.h"
 #include "platform/os/random.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_game.h"
 
 using testing_support::ReadText;
 using testing_support::UserDataDir;
@@ -20,18 +21,7 @@ using testing_support::WriteText;
 
 namespace {
 
-class TestGame : public ruaGame {
-public:
-    const char* GetWindowTitle() override { return "Hamletta - The Undervale"; }
-    const char* GetSaveName() override { return "Hamletta - The Undervale"; }
-    int GetWidth() override { return 800; }
-    int GetHeight() override { return 600; }
-    int GetDepth() override { return 32; }
-    int GetSceneState() override { return 0; }
-    bool IsWindowed() override { return true; }
-    bool Load(int) override { return false; }
-    bool Save(int) override { return false; }
-};
+using TestGame = testing_support::TestGame;
 
 // A per-user folder, an executable in a folder of its own and a stopped clock.
 class GameFixture : public ::testing::Test {

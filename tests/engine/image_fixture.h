@@ -12,25 +12,13 @@
 #include "engine/log.h"
 #include "tests/platform/gfx_fixtures.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_game.h"
 
 namespace image_fixture {
 
-class ImageGame : public ruaGame {
+class ImageGame : public testing_support::TestGame {
 public:
-    explicit ImageGame(std::string folder) : folder_(std::move(folder)) {}
-    std::string GetImagePath(const char* fileName) override { return folder_ + (fileName ? fileName : ""); }
-    const char* GetWindowTitle() override { return "Hamletta - The Undervale"; }
-    const char* GetSaveName() override { return "Hamletta - The Undervale"; }
-    int GetWidth() override { return 800; }
-    int GetHeight() override { return 600; }
-    int GetDepth() override { return 16; }
-    int GetSceneState() override { return 0; }
-    bool IsWindowed() override { return true; }
-    bool Load(int) override { return false; }
-    bool Save(int) override { return false; }
-
-private:
-    std::string folder_;
+    explicit ImageGame(std::string folder) { imagesFolder = std::move(folder); }
 };
 
 class PictureTest : public ::testing::Test {

@@ -11,6 +11,7 @@
 #include "platform/gfx/png_writer.h"
 #include "platform/gfx/surface.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_game.h"
 
 namespace {
 
@@ -51,21 +52,13 @@ TEST(GameFonts, GlyphTablesHoldTheFixedRows) {
                 {255, 2347, 2364}});
 }
 
-class BuiltGame : public ruaGame {
+// The game object of the built game folder's pictures.
+class BuiltGame : public testing_support::TestGame {
 public:
-    std::string GetImagePath(const char* fileName) override {
+    BuiltGame() {
         const char* build = std::getenv("HL_BUILD_DIR");
-        return std::string(build ? build : ".") + "/game/images/" + (fileName ? fileName : "");
+        imagesFolder = std::string(build ? build : ".") + "/game/images/";
     }
-    const char* GetWindowTitle() override { return "Hamletta - The Undervale"; }
-    const char* GetSaveName() override { return "Hamletta - The Undervale"; }
-    int GetWidth() override { return 800; }
-    int GetHeight() override { return 600; }
-    int GetDepth() override { return 32; }
-    int GetSceneState() override { return 0; }
-    bool IsWindowed() override { return true; }
-    bool Load(int) override { return false; }
-    bool Save(int) override { return false; }
 };
 
 // Loads both generated fonts and writes a sample sheet for a look.

@@ -13,25 +13,13 @@
 #include "platform/gfx/surface.h"
 #include "tests/platform/gfx_fixtures.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_game.h"
 
 namespace {
 
-class PictureGame : public ruaGame {
+class PictureGame : public testing_support::TestGame {
 public:
-    explicit PictureGame(std::string folder) : folder_(std::move(folder)) {}
-    std::string GetImagePath(const char* fileName) override { return folder_ + (fileName ? fileName : ""); }
-    const char* GetWindowTitle() override { return "Hamletta - The Undervale"; }
-    const char* GetSaveName() override { return "Hamletta - The Undervale"; }
-    int GetWidth() override { return 64; }
-    int GetHeight() override { return 64; }
-    int GetDepth() override { return 16; }
-    int GetSceneState() override { return 0; }
-    bool IsWindowed() override { return true; }
-    bool Load(int) override { return false; }
-    bool Save(int) override { return false; }
-
-private:
-    std::string folder_;
+    explicit PictureGame(std::string folder) : TestGame(64, 64) { imagesFolder = std::move(folder); }
 };
 
 class ImageManagerTest : public ::testing::Test {

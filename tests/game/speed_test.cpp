@@ -3,6 +3,7 @@
 #include "engine/game.h"
 #include "game/game_speed.h"
 #include "platform/os/clock.h"
+#include "tests/support/test_game.h"
 
 namespace {
 
@@ -10,18 +11,7 @@ namespace {
 // must already be there for it.
 CGameTimer g_staticTimer;
 
-class ClockGame : public ruaGame {
-public:
-    const char* GetWindowTitle() override { return "t"; }
-    const char* GetSaveName() override { return "t"; }
-    int GetWidth() override { return 800; }
-    int GetHeight() override { return 600; }
-    int GetDepth() override { return 32; }
-    int GetSceneState() override { return 0; }
-    bool IsWindowed() override { return true; }
-    bool Load(int) override { return false; }
-    bool Save(int) override { return false; }
-};
+using ClockGame = testing_support::TestGame;
 
 class SpeedTest : public ::testing::Test {
 protected:

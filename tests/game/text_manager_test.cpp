@@ -9,6 +9,7 @@
 #include "game/string_table.h"
 #include "game/text_manager.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_game.h"
 
 using testing_support::TempDir;
 using testing_support::WriteText;
@@ -17,22 +18,9 @@ namespace {
 
 // A game object whose assets folder is a temporary folder, so the text
 // manager reads the "sm.xml" a test writes there.
-class AssetGame : public ruaGame {
+class AssetGame : public testing_support::TestGame {
 public:
-    explicit AssetGame(std::string folder) : folder_(std::move(folder)) {}
-    std::string GetAssetPath(const char* fileName) override { return folder_ + fileName; }
-    const char* GetWindowTitle() override { return "test"; }
-    const char* GetSaveName() override { return "test"; }
-    int GetWidth() override { return 800; }
-    int GetHeight() override { return 600; }
-    int GetDepth() override { return 32; }
-    int GetSceneState() override { return 0; }
-    bool IsWindowed() override { return true; }
-    bool Load(int) override { return false; }
-    bool Save(int) override { return false; }
-
-private:
-    std::string folder_;
+    explicit AssetGame(std::string folder) { assetsFolder = std::move(folder); }
 };
 
 class TextManagerFixture : public ::testing::Test {
