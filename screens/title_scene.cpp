@@ -21,7 +21,8 @@ void CTitleScene::Draw() {
     display->FillRect(ruaRect(0, 0, 800, 600), ruaColor(38, 110, 140, 255));
     CImageManager::GetInstance()->DrawImage(eImage_MainBG, 0, 0, 1.0f, 100);
     const char* title = CGame::GetInstance()->GetWindowTitle();
-    // A soft shadow keeps the title legible on any background.
-    display->DrawTextCentred(title, 402, 132, ruaColor(51, 51, 0, 160));
-    display->DrawTextCentred(title, 400, 130, ruaColor(255, 255, 255, 255));
+    // In the middle of the picture's open view, with a soft shadow that keeps
+    // it legible on any background.
+    display->DrawTextCentred(title, 502, 222, ruaColor(51, 51, 0, 160));
+    display->DrawTextCentred(title, 500, 220, ruaColor(255, 255, 255, 255));
 }

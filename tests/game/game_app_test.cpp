@@ -449,6 +449,9 @@ TEST_P(GameAppQuitTest, NoPlayerIsSavedWhileTheGameIsHalfReset) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, GameAppQuitTest,
-                         ::testing::Values(QuitCase{2, true}, QuitCase{3, false}, QuitCase{4, true}));
+                         ::testing::Values(QuitCase{2, true}, QuitCase{3, false}, QuitCase{4, true}),
+                         [](const ::testing::TestParamInfo<QuitCase>& info) {
+                             return "AfterFrame" + std::to_string(info.param.frames);
+                         });
 
 }  // namespace
