@@ -52,7 +52,7 @@ bool EntryMatches(const std::string& entry, const char* wanted) {
 
 // Walks the archive's entries in order and leaves the first match as the
 // current file. True when one matched.
-bool FindEntry(unzFile zip, const char* wanted, uint64_t* size) {
+bool FindEntry(unzFile zip, const char* wanted, uint64_t* size, bool* encrypted) {
     for (int rc = unzGoToFirstFile(zip); rc == UNZ_OK; rc = unzGoToNextFile(zip)) {
         unz_file_info64 info;
         if (unzGetCurrentFileInfo64(zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) return false;
@@ -62,6 +62,7 @@ bool FindEntry(unzFile zip, const char* wanted, uint64_t* size) {
             return false;
         if (EntryMatches(std::string(name.data()), wanted)) {
             *size = info.uncompressed_size;
+            *encrypted = (info.flag & 1) != 0;
             return true;
         }
     }
@@ -74,8 +75,11 @@ std::vector<uint8_t> ExtractFromArchive(const char* wanted) {
     unzFile zip = unzOpen(g_archive.name);
     if (!zip) return buffer;
     uint64_t size = 0;
-    if (FindEntry(zip, wanted, &size) && size > 0 && size <= kMaxEntrySize) {
-        const char* password = g_archive.password[0] ? g_archive.password : nullptr;
+    bool encrypted = false;
+    if (FindEntry(zip, wanted, &size, &encrypted) && size > 0 && size <= kMaxEntrySize) {
+        // The password is for encrypted entries only; the system's minizip
+        // may be built without decryption, and then refuses any password.
+        const char* password = encrypted && g_archive.password[0] ? g_archive.password : nullptr;
         if (unzOpenCurrentFilePassword(zip, password) == UNZ_OK) {
             buffer.resize(static_cast<size_t>(size));
             int got = unzReadCurrentFile(zip, buffer.data(), static_cast<unsigned>(size));
@@ -92,7 +96,8 @@ bool ArchiveHolds(const char* wanted) {
     unzFile zip = unzOpen(g_archive.name);
     if (!zip) return false;
     uint64_t size = 0;
-    bool found = FindEntry(zip, wanted, &size);
+    bool encrypted = false;
+    bool found = FindEntry(zip, wanted, &size, &encrypted);
     unzClose(zip);
     return found;
 }

@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <random>
+
+#include "platform/gfx/blit.h"
+
+using plat::BlendPixel;
+using plat::BlendWeight;
+using plat::Rect;
+using plat::Surface16;
+using plat::SurfaceRGBA;
+
+namespace {
+
+Surface16 Numbered16(int w, int h, uint16_t base) {
+    Surface16 s(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) s.Row(y)[x] = static_cast<uint16_t>(base + y * 64 + x);
+    return s;
+}
+
+Surface16 Filled(int w, int h, uint16_t v) {
+    Surface16 s(w, h);
+    for (int i = 0; i < w * h; ++i) s.Pixels()[i] = v;
+    return s;
+}
+
+bool SameSurface(const Surface16& a, const Surface16& b) {
+    return a.Width() == b.Width() && a.Height() == b.Height() &&
+           std::equal(a.Pixels(), a.Pixels() + a.Width() * a.Height(), b.Pixels());
+}
+
+}  // namespace
+
+TEST(GfxBlit, BlendEndsAndRounding) {
+    EXPECT_EQ(BlendPixel(0x1234, 0xBEEF, BlendWeight(255)), 0xBEEF);
+    EXPECT_EQ(BlendPixel(0x1234, 0xBEEF, BlendWeight(0)), 0x1234);
+    // White over black: 127 and 128 are told apart.
+    EXPECT_EQ(BlendPixel(0, 0xFFFF, BlendWeight(127)), plat::Rgb565(120, 124, 120));   // 15, 31, 15
+    EXPECT_EQ(BlendPixel(0, 0xFFFF, BlendWeight(128)), plat::Rgb565(128, 128, 128));   // 16, 32, 16
+    EXPECT_EQ(plat::MulAlpha(255, 200), 200);
+    EXPECT_EQ(plat::MulAlpha(128, 128), 64);
+    EXPECT_EQ(plat::PixelToKitColor(0xFFFF), 0x00FFFFFFu);
+    EXPECT_EQ(plat::KitColorTo565(0x00FF0000u), 0x001F);  // blue in the high byte
+}
+
+// The vector row kernels against the one-pixel blend, over lengths that
+// exercise both the eight-pixel body and the tail.
+TEST(GfxBlit, RowKernelsMatchThePixelBlend) {
+    std::mt19937 rng(7);
+    for (int n = 0; n < 40; ++n)
+        for (int op : {0, 1, 77, 128, 254, 255}) {
+            std::vector<uint16_t> d(n), s(n), want(n);
+            std::vector<uint32_t> sa(n);
+            for (int i = 0; i < n; ++i) {
+                d[i] = static_cast<uint16_t>(rng());
+                s[i] = static_cast<uint16_t>(rng());
+                // Runs of clear and opaque pixels take the shortcuts.
+                uint8_t a = i % 16 < 8 ? (n % 3 == 0 ? 0 : 255) : static_cast<uint8_t>(rng());
+                sa[i] = SurfaceRGBA::Pack(s[i], a);
+            }
+            std::vector<uint16_t> got = d;
+            plat::BlendRow(got.data(), s.data(), n, static_cast<uint8_t>(op));
+            for (int i = 0; i < n; ++i) want[i] = BlendPixel(d[i], s[i], BlendWeight(static_cast<uint8_t>(op)));
+            EXPECT_EQ(got, want) << "row " << n << " " << op;
+
+            got = d;
+            plat::BlendRowAlpha(got.data(), sa.data(), n, static_cast<uint8_t>(op));
+            for (int i = 0; i < n; ++i) {
+                uint8_t a = plat::MulAlpha(SurfaceRGBA::AlphaOf(sa[i]), static_cast<uint8_t>(op));
+                want[i] = BlendPixel(d[i], s[i], BlendWeight(a));
+            }
+            EXPECT_EQ(got, want) << "alpha " << n << " " << op;
+
+            got = d;
+            plat::FillRow(got.data(), n, 0x7BEF, static_cast<uint8_t>(op));
+            for (int i = 0; i < n; ++i) want[i] = BlendPixel(d[i], 0x7BEF, BlendWeight(static_cast<uint8_t>(op)));
+            EXPECT_EQ(got, want) << "fill " << n << " " << op;
+        }
+}
+
+// Copies clip against both surfaces exactly as a pixel-by-pixel copy would,
+// whatever the position and source rectangle.
+TEST(GfxBlit, CopiesClipToBothSurfaces) {
+    const Surface16 src = Numbered16(5, 4, 1000);
+    struct Case {
+        int x, y;
+        Rect r;
+    } cases[] = {
+        {2, 1, {0, 0, 5, 4}},   {-3, -2, {0, 0, 5, 4}},  {6, 4, {0, 0, 5, 4}},   {7, 5, {0, 0, 5, 4}},
+        {8, 0, {0, 0, 5, 4}},   {0, 6, {0, 0, 5, 4}},    {-5, 0, {0, 0, 5, 4}},  {1, 1, {-2, -1, 7, 9}},
+        {1, 1, {3, 2, 1, 1}},   {0, 0, {4, 3, 5, 4}},    {INT_MIN, INT_MIN, {0, 0, 5, 4}},
+        {INT_MAX, INT_MAX, {0, 0, 5, 4}}, {0, 0, {INT_MIN, INT_MIN, INT_MAX, INT_MAX}},
+        {INT_MAX, 0, {INT_MIN, 0, INT_MAX, 4}}, {-1, -1, {1, 1, 3, 3}},
+    };
+    for (const Case& c : cases)
+        for (int opacity : {255, 128}) {
+            Surface16 got = Filled(8, 6, 7), want = Filled(8, 6, 7);
+            plat::Blit(got, c.x, c.y, src, c.r, static_cast<uint8_t>(opacity));
+            for (int64_t sy = std::max(c.r.top, 0); sy < std::min(c.r.bottom, 4); ++sy)
+                for (int64_t sx = std::max(c.r.left, 0); sx < std::min(c.r.right, 5); ++sx) {
+                    int64_t dx = c.x + (sx - c.r.left), dy = c.y + (sy - c.r.top);
+                    if (dx < 0 || dy < 0 || dx >= 8 || dy >= 6) continue;
+                    uint16_t& p = want.Row(static_cast<int>(dy))[dx];
+                    p = BlendPixel(p, src.Row(static_cast<int>(sy))[sx], BlendWeight(static_cast<uint8_t>(opacity)));
+                }
+            EXPECT_TRUE(SameSurface(got, want)) << c.x << "," << c.y << " op " << opacity;
+
+            // The alpha blit clips the same way.
+            SurfaceRGBA srcA(5, 4);
+            for (int i = 0; i < 20; ++i) srcA.Pixels()[i] = SurfaceRGBA::Pack(src.Pixels()[i], 255);
+            Surface16 gotA = Filled(8, 6, 7);
+            plat::BlitAlpha(gotA, c.x, c.y, srcA, c.r, static_cast<uint8_t>(opacity));
+            EXPECT_TRUE(SameSurface(gotA, want)) << "alpha " << c.x << "," << c.y << " op " << opacity;
+        }
+}
+
+TEST(GfxBlit, StretchSamplesPixelCentresAndClipsKeepingTheMapping) {
+    Surface16 src = Numbered16(2, 2, 0);
+    Surface16 dst(4, 4);
+    plat::StretchBlit(dst, {0, 0, 4, 4}, src, {0, 0, 2, 2});
+    uint16_t want[4][4] = {{0, 0, 1, 1}, {0, 0, 1, 1}, {64, 64, 65, 65}, {64, 64, 65, 65}};
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) EXPECT_EQ(dst.Row(y)[x], want[y][x]);
+
+    // Against the mapping of the whole rectangles, pixel by pixel.
+    const Surface16 big = Numbered16(7, 5, 0);
+    struct Case {
+        Rect d, s;
+    } cases[] = {
+        {{-3, -2, 11, 9}, {0, 0, 7, 5}}, {{2, 1, 5, 3}, {0, 0, 7, 5}},     {{1, 1, 9, 8}, {-2, -3, 9, 8}},
+        {{0, 0, 8, 6}, {5, 4, 2, 1}},   {{INT_MIN / 2, 0, INT_MAX / 2, 6}, {0, 0, 7, 5}},
+        {{0, 0, 8, 6}, {INT_MIN, INT_MIN, INT_MAX, INT_MAX}},
+    };
+    for (const Case& c : cases)
+        for (int opacity : {255, 100}) {
+            Surface16 got = Filled(8, 6, 3), ref = Filled(8, 6, 3);
+            SurfaceRGBA bigA(7, 5);
+            for (int i = 0; i < 35; ++i) bigA.Pixels()[i] = SurfaceRGBA::Pack(big.Pixels()[i], 255);
+            Surface16 gotA = Filled(8, 6, 3);
+            plat::StretchBlit(got, c.d, big, c.s, static_cast<uint8_t>(opacity));
+            plat::StretchBlitAlpha(gotA, c.d, bigA, c.s, static_cast<uint8_t>(opacity));
+            __int128 dw = int64_t{c.d.right} - c.d.left, dh = int64_t{c.d.bottom} - c.d.top;
+            __int128 sw = int64_t{c.s.right} - c.s.left, sh = int64_t{c.s.bottom} - c.s.top;
+            for (int y = 0; y < 6; ++y)
+                for (int x = 0; x < 8; ++x) {
+                    if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0) continue;
+                    if (x < c.d.left || x >= c.d.right || y < c.d.top || y >= c.d.bottom) continue;
+                    int64_t sx = c.s.left + static_cast<int64_t>((2 * (x - __int128{c.d.left}) + 1) * sw / (2 * dw));
+                    int64_t sy = c.s.top + static_cast<int64_t>((2 * (y - __int128{c.d.top}) + 1) * sh / (2 * dh));
+                    if (sx < 0 || sy < 0 || sx >= 7 || sy >= 5) continue;
+                    uint16_t& p = ref.Row(y)[x];
+                    p = BlendPixel(p, big.Row(static_cast<int>(sy))[sx], BlendWeight(static_cast<uint8_t>(opacity)));
+                }
+            EXPECT_TRUE(SameSurface(got, ref)) << c.d.left << " " << c.s.left << " op " << opacity;
+            EXPECT_TRUE(SameSurface(gotA, ref)) << "alpha " << c.d.left << " " << c.s.left << " op " << opacity;
+        }
+}
+
+TEST(GfxBlit, FillsAndLinesStayInsideTheSurface) {
+    Surface16 s = Filled(6, 4, 0);
+    plat::FillRect(s, {-100, 2, 100, 100}, 0xFFFF);
+    plat::FillRect(s, {4, 0, 2, 4}, 0x1234);  // inverted: nothing
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 6; ++x) EXPECT_EQ(s.Row(y)[x], y >= 2 ? 0xFFFF : 0) << x << "," << y;
+
+    // Ends far outside: the walk covers just the surface's part of the line.
+    Surface16 l = Filled(6, 4, 0);
+    plat::DrawLine(l, INT_MIN, 1, INT_MAX, 1, 0xF800);
+    plat::DrawLine(l, 3, INT_MAX, 3, INT_MIN, 0x07E0);
+    plat::DrawLine(l, INT_MIN, INT_MIN, INT_MAX, INT_MAX, 0x001F);  // the diagonal through (0, 0)
+    for (int x = 0; x < 6; ++x) EXPECT_EQ(l.Row(1)[x], x == 3 ? 0x07E0 : (x == 1 ? 0x001F : 0xF800)) << x;
+    for (int y = 0; y < 4; ++y) EXPECT_EQ(l.Row(y)[3], y == 3 ? 0x001F : 0x07E0) << y;
+    EXPECT_EQ(l.Row(0)[0], 0x001F);
+    EXPECT_EQ(l.Row(2)[2], 0x001F);
+
+    plat::SetPixel(l, -1, 0, 1);
+    plat::SetPixel(l, 6, 0, 1);
+    EXPECT_EQ(plat::GetPixel(l, 99, 99), 0);
+
+    // A shallow line: Bresenham's pixels, halves rounding down.
+    Surface16 b = Filled(6, 4, 0);
+    plat::DrawLine(b, 0, 0, 4, 1, 1);
+    std::vector<int> rows;
+    for (int x = 0; x <= 4; ++x) rows.push_back(b.Row(0)[x] ? 0 : 1);
+    EXPECT_EQ(rows, (std::vector<int>{0, 0, 0, 1, 1}));
+}
+
+// Nothing here may write or read outside the surfaces; the sanitizer build
+// turns any stray access into a failure.
+TEST(GfxBlit, EmptySurfacesAndRectanglesDrawNothing) {
+    Surface16 empty;
+    SurfaceRGBA emptyA;
+    Surface16 s = Filled(4, 4, 9);
+    plat::Blit(s, 0, 0, empty, {0, 0, 4, 4});
+    plat::BlitAlpha(s, 0, 0, emptyA, {0, 0, 4, 4});
+    plat::StretchBlit(s, {0, 0, 4, 4}, empty, {0, 0, 4, 4});
+    plat::StretchBlit(empty, {0, 0, 4, 4}, s, {0, 0, 4, 4});
+    plat::StretchBlitAlpha(s, {0, 0, 0, 4}, emptyA, {0, 0, 4, 4});
+    plat::FillRect(empty, {0, 0, 4, 4}, 1);
+    plat::DrawLine(empty, 0, 0, 3, 3, 1);
+    EXPECT_TRUE(SameSurface(s, Filled(4, 4, 9)));
+}
