@@ -80,7 +80,10 @@ public:
         return false;
     }
     bool OnKey(int type, int, int character) override {
-        if (type == eKey_Char) keys.push_back(character);
+        if (type == eKey_Char)
+            keys.push_back(character);
+        else
+            ++keyMoves;
         return false;
     }
 
@@ -93,6 +96,7 @@ public:
     std::vector<Event> events;
     std::vector<int> mice;
     std::vector<int> keys;
+    int keyMoves = 0;
 };
 
 // A listener behind everything else that counts what reaches it.
