@@ -114,12 +114,16 @@ protected:
     static constexpr int kGlyphW = 8;
     static constexpr int kLine = 10;
 
-    void SetUp() override {
+    // The display exists before the scenes of derived fixtures are made.
+    ControlTest() {
         folder = home.Path() + "images/";
         std::filesystem::create_directories(folder);
         ruaLog::Create((home.Path() + "ruaLog.txt").c_str(), false)->SetTimestamps(false);
         game = std::make_unique<ControlGame>(folder);
         display = ruaDisplay::Create(800, 600, "test", true, 16);
+    }
+
+    void SetUp() override {
         WriteFont();
         // Button strip: normal red, pointer over green, pressed blue.
         Png("button.png", 60, 10, [](int x, int) { return kStripColours[x / 20]; });
