@@ -239,11 +239,11 @@ TEST(ControlScreenshot, FramedDialogWithEveryControl) {
             input->DispatchMouse(eMouse_Down, p.x, p.y);
             input->DispatchMouse(eMouse_Up, p.x, p.y);
         } else if (frameNo == 2) {
-            ruaPoint p = dialog.At(296, 272);
+            ruaPoint p = dialog.At(392, 266);
             input->DispatchMouse(eMouse_Move, p.x, p.y);
         } else if (frameNo == 25) {
             written = plat::WritePng(*display->GetBackBuffer(), shot);
-            ruaPoint p = dialog.At(296, 272);
+            ruaPoint p = dialog.At(392, 266);
             input->DispatchMouse(eMouse_Down, p.x, p.y);
             input->DispatchMouse(eMouse_Up, p.x, p.y);
         }
