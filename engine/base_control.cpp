@@ -1,5 +1,7 @@
 #include "engine/base_control.h"
 
+#include "engine/display.h"
+
 #include "engine/scene.h"
 
 ruaBaseControl::ruaBaseControl(int id) : ruaControl(id), tooltip_(new ruaTooltip(id)) {}
@@ -55,4 +57,10 @@ ruaPoint ruaBaseControl::OriginOf(const ruaScene* owner) {
     ruaRect r;
     owner->GetRect(r);
     return ruaPoint(r.left, r.top);
+}
+
+ruaFont* ruaBaseControl::FontAtHand(ruaFont* own) {
+    if (own) return own;
+    ruaDisplay* display = ruaDisplay::Get();
+    return display ? display->GetFont() : nullptr;
 }

@@ -45,6 +45,8 @@ public:
     // The owner's top-left corner, the origin of its controls' rectangles
     // ((0, 0) without an owner).
     static ruaPoint OriginOf(const ruaScene* owner);
+    // The control's own font, else the display's current one (may be null).
+    static ruaFont* FontAtHand(ruaFont* own);
 
 private:
     ruaTooltip* tooltip_;

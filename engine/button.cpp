@@ -93,11 +93,7 @@ public:
         if (hoverSound && oldState == kNormal && state == kOver) hoverSound->Play(false);
     }
 
-    ruaFont* FontAtHand() const {
-        if (font) return font;
-        ruaDisplay* display = ruaDisplay::Get();
-        return display ? display->GetFont() : nullptr;
-    }
+    ruaFont* FontAtHand() const { return ruaBaseControl::FontAtHand(font); }
 
     bool HasCurrentLabel() const { return wideMode ? hasWideLabel : hasLabel; }
 

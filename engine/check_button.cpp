@@ -78,11 +78,7 @@ public:
         if (hoverSound && oldState == kNormal && state == kOver) hoverSound->Play(false);
     }
 
-    ruaFont* FontAtHand() const {
-        if (font) return font;
-        ruaDisplay* display = ruaDisplay::Get();
-        return display ? display->GetFont() : nullptr;
-    }
+    ruaFont* FontAtHand() const { return ruaBaseControl::FontAtHand(font); }
 
     int BoxWidth() const {
         if (!strip) return 0;

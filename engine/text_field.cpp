@@ -77,11 +77,7 @@ public:
         }
     }
 
-    ruaFont* FontAtHand() const {
-        if (font) return font;
-        ruaDisplay* display = ruaDisplay::Get();
-        return display ? display->GetFont() : nullptr;
-    }
+    ruaFont* FontAtHand() const { return ruaBaseControl::FontAtHand(font); }
 
     int TextWidth(ruaFont* f) const {
         if (Length() == 0) return 0;
