@@ -775,14 +775,15 @@ void Cactus(cairo_t* cr, const Rect& r) {
     }
 }
 
+// The ploughed rows themselves are part of the ground; here only a few weeds
+// at the soft row ends.
 void Furrows(cairo_t* cr, const Rect& r) {
-    for (double y = r.y0 + 10; y < r.y1 - 4; y += 14) {
-        cairo_move_to(cr, r.x0 + 12, y);
-        cairo_line_to(cr, r.x1 - 12, y);
+    for (int k = 0; k < 18; ++k) {
+        bool left = k % 2 == 0;
+        double x = left ? r.x0 + 6 + Rand(k, 0, 97) * 22 : r.x1 - 6 - Rand(k, 0, 97) * 22;
+        double y = r.y0 + 16 + Rand(k, 1, 97) * (r.y1 - r.y0 - 28);
+        Tuft(cr, x, y, 0.8 + Rand(k, 2, 97) * 0.4, {0.30, 0.52, 0.18});
     }
-    Set(cr, {0.42, 0.28, 0.16}, 0.22);
-    cairo_set_line_width(cr, 4);
-    cairo_stroke(cr);
 }
 
 void Canoe(cairo_t* cr, const Rect& r) {
