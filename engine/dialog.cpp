@@ -24,7 +24,10 @@ void ruaFrameBox::SetSize(int width, int height) {
 
 void ruaFrameBox::Draw(int x, int y, float opacity) {
     ruaDisplay* display = ruaDisplay::Get();
+    // A grid of fewer than nine frames, or one whose picture did not load,
+    // has no box to show.
     if (!display || !grid_ || tileWidth_ <= 0 || tileHeight_ <= 0) return;
+    if (grid_->GetColumns() <= 0 || grid_->GetRows() <= 0 || grid_->GetColumns() * grid_->GetRows() < 9) return;
     for (int row = 0; row < tilesDown_; ++row) {
         bool top = row == 0, bottom = row == tilesDown_ - 1;
         for (int col = 0; col < tilesAcross_; ++col) {

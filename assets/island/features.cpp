@@ -775,14 +775,15 @@ void Cactus(cairo_t* cr, const Rect& r) {
     }
 }
 
+// The ploughed rows themselves are part of the ground; here only a few weeds
+// at the soft row ends.
 void Furrows(cairo_t* cr, const Rect& r) {
-    for (double y = r.y0 + 10; y < r.y1 - 4; y += 14) {
-        cairo_move_to(cr, r.x0 + 12, y);
-        cairo_line_to(cr, r.x1 - 12, y);
+    for (int k = 0; k < 18; ++k) {
+        bool left = k % 2 == 0;
+        double x = left ? r.x0 + 6 + Rand(k, 0, 97) * 22 : r.x1 - 6 - Rand(k, 0, 97) * 22;
+        double y = r.y0 + 16 + Rand(k, 1, 97) * (r.y1 - r.y0 - 28);
+        Tuft(cr, x, y, 0.8 + Rand(k, 2, 97) * 0.4, {0.30, 0.52, 0.18});
     }
-    Set(cr, {0.42, 0.28, 0.16}, 0.22);
-    cairo_set_line_width(cr, 4);
-    cairo_stroke(cr);
 }
 
 void Canoe(cairo_t* cr, const Rect& r) {
@@ -832,10 +833,68 @@ void Plants(const Description& d, cairo_t* cr) {
     }
 }
 
+// Small things scattered over open grass so wide meadows are never bare:
+// tufts, flowers, pebbles, a few bushes and stones. Each sits on a jittered
+// grid point whose surroundings are plain grass of no object, hotspot or path,
+// away from every named feature and plant, so nothing the villagers use is
+// covered. The same points every build.
+void Scatter(const Description& d, const CellGrid& cells, cairo_t* cr) {
+    auto clearGrass = [&](double x, double y, double r) {
+        int c0 = int((x - r) / kCellSize), c1 = int((x + r) / kCellSize);
+        int r0 = int((y - r) / kCellSize), r1 = int((y + r) / kCellSize);
+        if (c0 < 0 || r0 < 0 || c1 >= kCells || r1 >= kCells) return false;
+        for (int rr = r0; rr <= r1; ++rr)
+            for (int cc = c0; cc <= c1; ++cc) {
+                const Cell& c = cells[size_t(rr * kCells + cc)];
+                if (c.mat != kGrass || c.obj || c.hs || c.blk || c.rd) return false;
+            }
+        return true;
+    };
+    auto nearNamed = [&](double x, double y, double r) {
+        for (const Feature& f : d.features)
+            if (x > f.r.x0 - r && x < f.r.x1 + r && y > f.r.y0 - r && y < f.r.y1 + r) return true;
+        for (const Plant& p : d.plants)
+            if (std::hypot(p.x - x, p.y - y) < r + p.size * 2.5) return true;
+        return false;
+    };
+    constexpr double kSpacing = 52;
+    for (int j = 0; j * kSpacing < kMapSize; ++j)
+        for (int i = 0; i * kSpacing < kMapSize; ++i) {
+            double x = (i + 0.15 + 0.7 * Rand(i, j, 301)) * kSpacing, y = (j + 0.15 + 0.7 * Rand(i, j, 303)) * kSpacing;
+            double pick = Rand(i, j, 305);
+            if (pick < 0.3) continue;
+            bool big = pick > 0.9;
+            double reach = big ? 30 : 14;
+            if (!clearGrass(x, y, reach) || nearNamed(x, y, reach + 10)) continue;
+            int seed = int(Hash(i, j, 307) & 0xffff);
+            double s = 0.7 + 0.5 * Rand(i, j, 309);
+            if (pick < 0.58) {
+                Tuft(cr, x, y, s, Rand(i, j, 311) > 0.5 ? Col{0.28, 0.50, 0.16} : Col{0.36, 0.58, 0.20});
+            } else if (pick < 0.72) {
+                static const Col petals[] = {{0.98, 0.86, 0.30}, {0.96, 0.46, 0.62}, {0.95, 0.95, 0.98}, {0.62, 0.52, 0.95}};
+                Flowers(cr, x, y, s * 0.7, petals[seed % 4], seed);
+            } else if (pick < 0.82) {
+                for (int k = 0; k < 3; ++k) {
+                    double ox = (Rand(seed, k, 313) - 0.5) * 16, oy = (Rand(seed, k, 315) - 0.5) * 10;
+                    double r = 2 + Rand(seed, k, 317) * 2.5;
+                    Shadow(cr, x + ox + 1.5, y + oy + 1.5, r, r * 0.6, 0.25);
+                    ShadeEllipse(cr, {0.66, 0.62, 0.56}, x + ox, y + oy, r, r * 0.7, 0.8);
+                }
+            } else if (pick < 0.9) {
+                Bush(cr, x, y, s * 0.7, seed, Rand(i, j, 319) > 0.6);
+            } else if (pick < 0.96) {
+                Bush(cr, x, y, s, seed, Rand(i, j, 319) > 0.5);
+            } else {
+                Boulder(cr, x, y, s * 0.9, seed);
+            }
+        }
+}
+
 }  // namespace
 
-void PaintFeatures(const Description& d, const CellGrid&, cairo_t* cr) {
+void PaintFeatures(const Description& d, const CellGrid& cells, cairo_t* cr) {
     Paths(d, cr);
+    Scatter(d, cells, cr);
     const auto& table = FeatureTable();
     // Ground features first (flat things), then standing things, so a tree's
     // crown is never covered by a path or a paving drawn later.

@@ -81,9 +81,80 @@ void Blur(Field& f, int radius) {
     }
 }
 
+// Chamfer distance, in world pixels, from every sample inside the mask (value
+// above one half) to the nearest sample outside it; zero outside.
+Field DistanceInside(const Field& mask, bool invert = false) {
+    Field d;
+    const float big = 1e9f, s1 = float(kStep), s2 = float(kStep * 1.41421356);
+    for (size_t i = 0; i < d.v.size(); ++i) d.v[i] = ((mask.v[i] > 0.5f) != invert) ? big : 0.0f;
+    auto relax = [&](int x, int y, int dx, int dy, float w) {
+        int nx = x + dx, ny = y + dy;
+        float n = (nx < 0 || ny < 0 || nx >= kN || ny >= kN) ? big : d.At(nx, ny);
+        float& v = d.At(x, y);
+        if (n + w < v) v = n + w;
+    };
+    for (int y = 0; y < kN; ++y)
+        for (int x = 0; x < kN; ++x) {
+            if (d.At(x, y) == 0) continue;
+            relax(x, y, -1, 0, s1); relax(x, y, 0, -1, s1); relax(x, y, -1, -1, s2); relax(x, y, 1, -1, s2);
+        }
+    for (int y = kN - 1; y >= 0; --y)
+        for (int x = kN - 1; x >= 0; --x) {
+            if (d.At(x, y) == 0) continue;
+            relax(x, y, 1, 0, s1); relax(x, y, 0, 1, s1); relax(x, y, 1, 1, s2); relax(x, y, -1, 1, s2);
+        }
+    for (float& v : d.v) v = std::min(v, 4096.0f);
+    return d;
+}
+
+// Signed distance in world pixels: positive inside the mask, negative outside.
+Field SignedDistance(const Field& mask) {
+    Field in = DistanceInside(mask), out = DistanceInside(mask, true);
+    for (size_t i = 0; i < in.v.size(); ++i) in.v[i] -= out.v[i];
+    return in;
+}
+
+// The mask with every convex corner rounded to the given radius (an opening:
+// shrink by the radius, then grow back), as a signed distance.
+Field RoundedDistance(const Field& mask, double radius) {
+    Field in = DistanceInside(mask);
+    Field eroded;
+    for (size_t i = 0; i < in.v.size(); ++i) eroded.v[i] = in.v[i] >= radius ? 1.0f : 0.0f;
+    Field grow = DistanceInside(eroded, true);
+    Field opened;
+    for (size_t i = 0; i < grow.v.size(); ++i) opened.v[i] = grow.v[i] <= radius ? 1.0f : 0.0f;
+    return SignedDistance(opened);
+}
+
+// The nearest and second nearest points of a jittered grid (one point per
+// unit square) and the nearest one's hash: stones, slabs and flagstones.
+struct Voronoi {
+    double d1 = 9, d2 = 9;
+    uint32_t id = 0;
+};
+Voronoi NearestPoints(double gx, double gy, uint32_t seed) {
+    Voronoi v;
+    int cx0 = int(std::floor(gx)), cy0 = int(std::floor(gy));
+    for (int j = -1; j <= 1; ++j)
+        for (int i = -1; i <= 1; ++i) {
+            uint32_t h = Hash(cx0 + i, cy0 + j, seed);
+            double sx = cx0 + i + 0.15 + 0.7 * ((h & 255) / 255.0);
+            double sy = cy0 + j + 0.15 + 0.7 * (((h >> 8) & 255) / 255.0);
+            double dd = std::hypot(gx - sx, gy - sy);
+            if (dd < v.d1) { v.d2 = v.d1; v.d1 = dd; v.id = h; }
+            else if (dd < v.d2) v.d2 = dd;
+        }
+    return v;
+}
+
 bool IsWater(const Cell& c) { return c.mat == kShallow || c.mat == kDeep; }
-// Blocking rock that no feature covers: the mountain, the cliffs, boulders and walls.
-bool IsRaised(const Cell& c) { return c.blk && c.mat == kRock && c.obj == 0; }
+// Blocking rock that no feature covers: the mountain, the cliffs, boulders and
+// walls. The hidden room inside the mountain is painted as mountain too: from
+// above nobody can tell it is there.
+bool IsRaised(const Cell& c) {
+    return (c.blk && c.mat == kRock && c.obj == 0) || (c.mat == kInterior && c.obj == 33);
+}
+bool IsInterior(const Cell& c) { return c.mat == kInterior && c.obj != 33; }
 
 const Rgb kOutline{52, 38, 30};
 
@@ -110,26 +181,43 @@ double Fbm(double x, double y, uint32_t seed, int octaves) {
     return sum / norm;
 }
 
-void PaintTerrain(const Description&, const CellGrid& g, uint32_t* pixels, int stride) {
+void PaintTerrain(const Description& d, const CellGrid& g, uint32_t* pixels, int stride) {
     Field land = FromCells(g, [](const Cell& c) { return !IsWater(c); });
     Field landFar = land;
+    Field landMid = land;
     Blur(land, 3);
+    Blur(landMid, 9);
     Blur(landFar, 14);
-    Field deep = FromCells(g, [](const Cell& c) { return c.mat == kDeep; });
-    Blur(deep, 3);
-    Field raised = FromCells(g, IsRaised);
-    Field raisedWide = raised;
-    Field shadow = raised;
-    Blur(raised, 1);
+    Field deepCells = FromCells(g, [](const Cell& c) { return c.mat == kDeep; });
+    Field deep = RoundedDistance(deepCells, 40);
+    Field deepExact = SignedDistance(deepCells);   // the open sea's narrow ring keeps its width
+    for (size_t i = 0; i < deep.v.size(); ++i) deep.v[i] = std::max(deep.v[i], deepExact.v[i] - 10.0f);
+    Field raisedCells = FromCells(g, IsRaised);
+    Field raisedWide = raisedCells, raisedHuge = raisedCells, shadow = raisedCells;
     Blur(raisedWide, 9);
+    Blur(raisedHuge, 24);
     Blur(shadow, 4);
-    Field sand = FromCells(g, [](const Cell& c) { return c.mat == kSand; });
-    Field soil = FromCells(g, [](const Cell& c) { return c.mat == kSoil; });
+    // Outlines as signed distances in world pixels, their convex corners
+    // rounded off, so the noise added below bends them by a known amount and
+    // the blocks of the cells read as outcrops, worn ground and bays of sand.
+    // Thin walls and beach strips keep their cells' shape.
+    Field raised = RoundedDistance(raisedCells, 36);
+    Field raisedExact = SignedDistance(raisedCells);
+    for (size_t i = 0; i < raised.v.size(); ++i) raised.v[i] = std::max(raised.v[i], raisedExact.v[i] - 5.0f);
+    Field soilCells = FromCells(g, [](const Cell& c) { return c.mat == kSoil; });
+    Field soil = RoundedDistance(soilCells, 90);
+    Field sandCells = FromCells(g, [](const Cell& c) { return c.mat == kSand; });
+    Field sand = RoundedDistance(sandCells, 64);
+    Field sandExact = SignedDistance(sandCells);
+    Field toWater = DistanceInside(FromCells(g, [](const Cell& c) { return !IsWater(c); }));
+    for (size_t i = 0; i < sand.v.size(); ++i)
+        sand.v[i] = std::max(sand.v[i], sandExact.v[i] - std::max(0.0f, toWater.v[i] - 20.0f));
     Field rock = FromCells(g, [](const Cell& c) { return c.mat == kRock && !IsRaised(c); });
-    Field inner = FromCells(g, [](const Cell& c) { return c.mat == kInterior; });
+    Field inner = FromCells(g, IsInterior);
     Field innerWide = inner;
-    Blur(sand, 4);
-    Blur(soil, 4);
+    Rect furrows;
+    for (const Feature& f : d.features)
+        if (f.kind == "furrows") furrows = f.r;
     Blur(rock, 1);
     Blur(inner, 1);
     Blur(innerWide, 3);
@@ -144,11 +232,12 @@ void PaintTerrain(const Description&, const CellGrid& g, uint32_t* pixels, int s
             double warpY = (Fbm(px / 90.0, py / 90.0, 203, 3) - 0.5) * 48;
             double wx = px + warpX, wy = py + warpY;
             double n1 = Fbm(wx / 46.0, wy / 46.0, 11, 3) - 0.5;
-            double coast = land.Sample(wx, wy) + n1 * 0.42;
+            double coast = 0.5 * (land.Sample(wx, wy) + landMid.Sample(wx, wy)) + n1 * 0.42 +
+                           (Fbm(px / 130.0, py / 130.0, 9, 2) - 0.5) * 0.3;
             Rgb col;
             if (coast < 0.5) {
                 // Water: turquoise over the shallows, blue over the deep, darker far out.
-                double d = deep.Sample(wx, wy);
+                double d = SmoothStep(-22, 22, deep.Sample(wx, wy) + (Fbm(px / 60.0, py / 60.0, 27, 3) - 0.5) * 60);
                 double far = landFar.Sample(wx, wy);
                 Rgb shallowCol{86, 214, 204}, deepCol{30, 118, 178}, abyss{18, 72, 138};
                 col = Mix(shallowCol, deepCol, SmoothStep(0.15, 0.85, d));
@@ -169,42 +258,83 @@ void PaintTerrain(const Description&, const CellGrid& g, uint32_t* pixels, int s
                 double breaker = (1 - SmoothStep(0.0, 0.035, std::fabs(coast - 0.27))) *
                                  SmoothStep(0.45, 0.6, Noise(wx / 18.0, wy / 18.0, 43));
                 col = Mix(col, Rgb{246, 252, 250}, Clamp01(foam * 0.85 + breaker * 0.6));
+                // Ripples: thin bright lines running along the shore in the shallows.
+                double rip = std::sin(far * 70.0 + Noise(wx / 30.0, wy / 30.0, 45) * 5.0);
+                double ripW = SmoothStep(0.12, 0.3, coast) * SmoothStep(0.46, 0.36, coast) *
+                              SmoothStep(0.8, 0.98, rip) * (1 - d) * (0.6 + 0.4 * Noise(wx / 9.0, wy / 9.0, 47));
+                col = Mix(col, Rgb{214, 248, 242}, ripW * 0.5);
                 if (coast > 0.485) col = Mix(col, Rgb{120, 150, 140}, 0.5);
             } else {
                 double n2 = Fbm(wx / 18.0, wy / 18.0, 13, 3) - 0.5;
                 double n3 = Fbm(wx / 7.0, wy / 7.0, 17, 2);
-                // Grass, with soft patches of darker and sunnier green.
+                double coarse = Fbm(px / 70.0, py / 70.0, 131, 3) - 0.5;   // big lobes on every border
+                double fine = Noise(px / 3.5, py / 3.5, 137) - 0.5;          // ragged, tufty edges
+                // Grass, with soft patches of darker and sunnier green, short
+                // blade streaks, darker clumps and a few sunlit speckles.
                 double tone = Fbm(wx / 90.0, wy / 90.0, 19, 3);
                 col = Mix(Rgb{96, 160, 52}, Rgb{150, 196, 76}, SmoothStep(0.3, 0.7, tone));
-                col = Scale(col, 0.92 + 0.16 * n3);
-                double sandW = SmoothStep(0.42, 0.58, sand.Sample(wx, wy) + n1 * 0.5);
-                double soilW = SmoothStep(0.45, 0.55, soil.Sample(wx, wy) + n1 * 0.55);
+                double blade = Noise(px / 1.7, py / 5.5, 139) - 0.5;
+                col = Scale(col, 0.91 + 0.14 * n3 + 0.10 * blade);
+                double clump = Fbm(px / 13.0, py / 13.0, 141, 2);
+                col = Mix(col, Rgb{66, 122, 42}, SmoothStep(0.64, 0.8, clump) * 0.45);
+                if (Hash(x / 2, y / 2, 143) % 89 == 0) col = Mix(col, Rgb{200, 228, 126}, 0.55);
+                // Open ground (soil and big beaches): the border is the cells'
+                // edge bent by noise, and grass creeps in from the edges and
+                // corners of the wide areas, so no straight line or right angle
+                // is left. Thin beach strips keep their whole width.
+                double soilEdge = soil.Sample(wx, wy) + coarse * 60 + fine * 7;
+                double patch = Fbm(px / 30.0, py / 30.0, 149, 3) + fine * 0.14;
+                bool rows = wx > furrows.x0 && wx < furrows.x1 && wy > furrows.y0 && wy < furrows.y1;
+                double creep = rows ? 0.0 : SmoothStep(0.7, 0.75, patch + SmoothStep(60, 0, soilEdge) * 0.16);
+                double soilW = SmoothStep(-3, 3, soilEdge) * (1 - creep);
+                double sandEdge = sand.Sample(wx, wy) + coarse * 36 + fine * 5;
+                double sandW = SmoothStep(-3, 3, sandEdge);
                 double rockW = SmoothStep(0.45, 0.55, rock.Sample(wx, wy) + n2 * 0.2);
-                double innerW = SmoothStep(0.47, 0.53, inner.Sample(px, py));
+                double innerF = inner.Sample(px, py);
+                double innerW = SmoothStep(0.42, 0.58, innerF + coarse * 0.25 + fine * 0.3);
+                // Grass lying over the border throws a faint shadow onto the bare ground.
+                double grassLip = SmoothStep(0.2, 0.55, soilW) * (1 - SmoothStep(0.55, 0.95, soilW));
                 Rgb soilCol = Mix(Rgb{198, 156, 104}, Rgb{222, 186, 132}, n3);
                 soilCol = Mix(soilCol, Rgb{170, 126, 80}, SmoothStep(0.55, 0.75, tone) * 0.6);
                 if (Noise(wx / 3.0, wy / 3.0, 29) > 0.82) soilCol = Scale(soilCol, 0.86);
+                // Trodden ground: lighter, smoother swirls where feet pass often.
+                double worn = Fbm(px / 55.0, py / 22.0, 151, 3);
+                soilCol = Mix(soilCol, Rgb{226, 196, 146}, SmoothStep(0.6, 0.72, worn) * 0.5);
+                // Ploughed rows in the orchard with soft, uneven ends.
+                if (furrows.x1 > furrows.x0) {
+                    double row = std::floor((wy - furrows.y0) / 14.0);
+                    double endL = furrows.x0 + 14 + Noise(row, 0.5, 157) * 26, endR = furrows.x1 - 14 - Noise(row, 3.5, 157) * 26;
+                    double inRows = SmoothStep(endL - 10, endL + 10, wx) * SmoothStep(endR + 10, endR - 10, wx) *
+                                    SmoothStep(furrows.y0 + 2, furrows.y0 + 16, wy) * SmoothStep(furrows.y1 - 2, furrows.y1 - 16, wy);
+                    double ph = std::sin((wy - furrows.y0) / 14.0 * 2 * M_PI + Noise(wx / 60.0, row, 159) * 0.35);
+                    Rgb ridge = Scale(soilCol, 1.10), trough = Mix(Scale(soilCol, 0.72), Rgb{120, 84, 52}, 0.3);
+                    soilCol = Mix(soilCol, ph > 0 ? ridge : trough, std::fabs(ph) * inRows * 0.8);
+                }
+                col = Mix(col, Scale(col, 0.75), grassLip * 0.5);
                 col = Mix(col, soilCol, soilW);
+                // Sand: dry and pale inland, darker and wet down at the water's edge.
                 Rgb sandCol = Mix(Rgb{236, 210, 150}, Rgb{250, 230, 176}, n3);
-                sandCol = Mix(sandCol, Rgb{206, 180, 124}, SmoothStep(0.62, 0.5, coast) * 0.8);
-                col = Mix(col, sandCol, std::max(sandW, SmoothStep(0.56, 0.5, coast) * (1 - rockW) * 0.6));
+                if (Noise(px / 2.5, py / 2.5, 161) > 0.86) sandCol = Scale(sandCol, 0.9);
+                double wet = SmoothStep(0.62, 0.5, coast);
+                sandCol = Mix(sandCol, Rgb{196, 170, 118}, wet * 0.85);
+                sandCol = Mix(sandCol, Rgb{176, 152, 104}, SmoothStep(0.53, 0.5, coast) * 0.6);
+                double beachW = std::max(sandW, SmoothStep(0.58, 0.5, coast) * (1 - rockW) * 0.75);
+                col = Mix(col, sandCol, beachW);
                 Rgb rockCol = Mix(Rgb{150, 140, 128}, Rgb{186, 176, 160}, n3);
                 if (Noise(wx / 11.0, wy / 4.0, 53) > 0.78) rockCol = Scale(rockCol, 0.82);
                 col = Mix(col, rockCol, rockW);
                 if (innerW > 0) {
-                    // Flagstones in staggered courses, each stone its own shade.
-                    int course = int(std::floor(wy / 22.0));
-                    double sx = wx + (course % 2) * 15.0;
-                    int stone = int(std::floor(sx / 30.0));
-                    double gx = std::fmod(sx, 30.0), gy = std::fmod(wy, 22.0);
-                    double shade = 0.9 + 0.14 * ((Hash(stone, course, 61) & 255) / 255.0);
+                    // Irregular flagstones, each its own shade.
+                    Voronoi fv = NearestPoints(wx / 24.0, wy / 20.0, 61);
+                    uint32_t stone = fv.id;
+                    double d1 = fv.d1, d2 = fv.d2;
+                    double shade = 0.88 + 0.16 * (((stone >> 16) & 255) / 255.0);
                     Rgb flag = Scale(Mix(Rgb{184, 164, 134}, Rgb{206, 188, 156}, n3), shade);
-                    if (gx < 1.6 || gy < 1.6) flag = Rgb{120, 104, 86};
-                    else if (gx < 3.2 || gy < 3.2) flag = Scale(flag, 1.08);
-                    double wallShade = 0.72 + 0.28 * SmoothStep(0.45, 1.0, innerWide.Sample(px, py));
+                    double gap = d2 - d1;
+                    if (gap < 0.07) flag = Mix(Rgb{118, 110, 80}, Rgb{92, 120, 60}, SmoothStep(0.5, 0.7, clump));
+                    else if (gap < 0.14) flag = Scale(flag, 1.07);
+                    double wallShade = 0.74 + 0.26 * SmoothStep(0.45, 1.0, innerWide.Sample(px, py));
                     col = Mix(col, Scale(flag, wallShade), innerW);
-                    double edge = 1 - SmoothStep(0.0, 0.05, std::fabs(inner.Sample(px, py) - 0.5));
-                    col = Mix(col, kOutline, edge * 0.8);
                 }
                 // Outline the edges between flat rock and the rest.
                 double rockEdge = 1 - SmoothStep(0.0, 0.04, std::fabs(rock.Sample(wx, wy) + n2 * 0.2 - 0.5));
@@ -214,37 +344,65 @@ void PaintTerrain(const Description&, const CellGrid& g, uint32_t* pixels, int s
             }
             // Raised rock: a plateau lit from the upper left, with cliff faces and an outline.
             double rx_ = px + warpX * 0.4, ry_ = py + warpY * 0.4;
-            double rz = raised.Sample(rx_, ry_) + (Fbm(wx / 30.0, wy / 30.0, 71, 3) - 0.5) * 0.34;
-            if (rz > 0.5) {
-                double hx = raisedWide.Sample(rx_ + 2, ry_) - raisedWide.Sample(rx_ - 2, ry_);
-                double hy = raisedWide.Sample(rx_, ry_ + 2) - raisedWide.Sample(rx_, ry_ - 2);
-                double nx = -hx * 14, ny = -hy * 14, nz = 1;
+            // The rock's outline: the cells' blocks, rounded and bent by noise
+            // at two scales into lumpy outcrops.
+            auto height = [&](double ax, double ay) {
+                return raised.Sample(ax, ay) + (Fbm(ax / 110.0, ay / 110.0, 69, 2) - 0.5) * 64 +
+                       (Fbm(ax / 34.0, ay / 34.0, 71, 3) - 0.5) * 26 + (Noise(ax / 8.0, ay / 8.0, 72) - 0.5) * 3;
+            };
+            double rz = height(rx_, ry_);
+            if (rz > 0) {
+                // Relief for the light: a dome over each mass, ridges and lumps.
+                auto relief = [&](double ax, double ay) {
+                    return raisedHuge.Sample(ax, ay) * 60 + raisedWide.Sample(ax, ay) * 14 +
+                           Fbm(ax / 60.0, ay / 60.0, 74, 3) * 30 + Fbm(ax / 13.0, ay / 13.0, 75, 2) * 2.5;
+                };
+                // Broken into slabs, each tilted its own way, with dark cracks between.
+                double jx = (Fbm(px / 14.0, py / 14.0, 91, 2) - 0.5) * 22, jy = (Fbm(px / 14.0, py / 14.0, 93, 2) - 0.5) * 22;
+                Voronoi slab = NearestPoints((px + jx) / 58.0, (py + jy) / 44.0, 76);
+                double tiltX = ((slab.id >> 16) & 255) / 255.0 - 0.5, tiltY = ((slab.id >> 24) & 255) / 255.0 - 0.5;
+                double h0 = relief(px, py);
+                double nx = -(relief(px + 2, py) - h0) / 2 + tiltX * 0.45, ny = -(relief(px, py + 2) - h0) / 2 + tiltY * 0.45, nz = 1;
                 double len = std::sqrt(nx * nx + ny * ny + nz * nz);
                 double lambert = (nx * lx + ny * ly + nz * lz) / len;
+                double bump = Fbm(px / 16.0, py / 16.0, 75, 3);
                 double strata = Fbm(wx / 40.0, wy / 12.0, 73, 3);
                 Rgb rockTop = Mix(Rgb{150, 132, 116}, Rgb{196, 178, 152}, strata);
-                if (Noise(wx / 6.0, wy / 6.0, 79) > 0.8) rockTop = Scale(rockTop, 0.88);
-                col = Scale(rockTop, 0.45 + 0.85 * Clamp01(lambert));
-                // Moss on the tops.
-                double moss = SmoothStep(0.62, 0.7, Fbm(wx / 26.0, wy / 26.0, 83, 3)) *
-                              SmoothStep(0.85, 0.97, raisedWide.Sample(wx, wy));
-                col = Mix(col, Rgb{104, 142, 66}, moss * 0.7);
+                rockTop = Scale(rockTop, 0.92 + 0.14 * (((slab.id >> 4) & 255) / 255.0));
+                if (Noise(wx / 4.0, wy / 4.0, 79) > 0.8) rockTop = Scale(rockTop, 0.9);
+                double gap = slab.d2 - slab.d1;
+                col = Scale(rockTop, 0.42 + 0.95 * Clamp01(lambert));
+                double crackShow = SmoothStep(0.35, 0.55, Noise(px / 30.0, py / 30.0, 95));
+                if (gap < 0.035) col = Scale(col, 1 - crackShow * (0.4 - 0.25 * gap / 0.035));
+                else if (gap < 0.07) col = Scale(col, 1 + 0.05 * crackShow);   // a lit edge along each crack
+                // Moss on the tops and in the hollows.
+                double moss = SmoothStep(0.6, 0.7, Fbm(wx / 26.0, wy / 26.0, 83, 3)) *
+                              SmoothStep(0.8, 0.97, raisedWide.Sample(wx, wy));
+                moss = std::max(moss, SmoothStep(0.05, 0.0, gap) * SmoothStep(0.5, 0.62, bump) * 0.8);
+                col = Mix(col, Mix(Rgb{92, 134, 58}, Rgb{120, 156, 70}, n1 + 0.5), moss * 0.7);
                 // The southern faces drop away as cliffs seen from above: a
                 // darker, streaked band where the rock ends a little further south.
-                double below = raised.Sample(rx_, ry_ + 16) + (Fbm(px / 30.0, (py + 16) / 30.0, 71, 3) - 0.5) * 0.34;
-                if (below < 0.5) {
+                double below = height(rx_, ry_ + 18);
+                if (below < 0) {
                     double streak = Noise(px / 3.0, py / 40.0, 87);
-                    Rgb face = Mix(Rgb{112, 94, 80}, Rgb{138, 118, 98}, streak);
-                    col = Mix(col, face, 0.9);
-                    double lip = 1 - SmoothStep(0.0, 0.05, std::fabs(raised.Sample(rx_, ry_ + 16) - 0.5));
-                    col = Mix(col, kOutline, lip * 0.6);
+                    double depth = Clamp01(-below / 8);
+                    Rgb face = Mix(Rgb{104, 88, 76}, Rgb{140, 120, 100}, streak);
+                    face = Scale(face, 0.8 + 0.25 * SmoothStep(0, 10, rz));
+                    col = Mix(col, face, 0.6 + 0.3 * depth);
+                    double lip = 1 - SmoothStep(0.0, 1.8, std::fabs(below));
+                    col = Mix(col, kOutline, lip * 0.5);
                 }
-                double rim = 1 - SmoothStep(0.0, 0.06, rz - 0.5);
-                col = Mix(col, kOutline, rim * 0.9);
+                double rim = 1 - SmoothStep(0.0, 2.2, rz);
+                col = Mix(col, kOutline, rim * 0.85);
             } else {
-                // Cast shadow to the lower right of raised rock.
+                // Cast shadow to the lower right of raised rock, and a mossy,
+                // darker fringe of grass round its foot.
                 double s = shadow.Sample(rx_ - 12, ry_ - 16);
                 col = Scale(col, 1.0 - 0.38 * SmoothStep(0.15, 0.6, s));
+                if (coast >= 0.5) {
+                    double foot = SmoothStep(-16, -1, rz) * SmoothStep(0.45, 0.6, Noise(px / 6.0, py / 6.0, 89));
+                    col = Mix(col, Rgb{78, 108, 52}, foot * 0.45);
+                }
             }
             auto c8 = [](double v) { return uint32_t(std::clamp(int(std::lround(v)), 0, 255)); };
             row[x] = 0xff000000u | c8(col.r) << 16 | c8(col.g) << 8 | c8(col.b);

@@ -10,16 +10,6 @@ namespace {
 
 bool Due(uint32_t atMs, uint32_t now) { return static_cast<int32_t>(now - atMs) >= 0; }
 
-WindowEvent Make(WindowEventType type, int x = 0, int y = 0, int key = 0, int character = 0) {
-    WindowEvent e;
-    e.type = type;
-    e.x = x;
-    e.y = y;
-    e.key = key;
-    e.character = character;
-    return e;
-}
-
 void Advance(uint32_t ms) {
     Clock& clock = GetClock();
     if (auto* v = dynamic_cast<VirtualClock*>(&clock))
@@ -57,35 +47,35 @@ bool HeadlessHost::NextTime(uint32_t* atMs) const {
 void HeadlessHost::PostAt(uint32_t atMs, const WindowEvent& event) { Schedule(atMs, false, event); }
 void HeadlessHost::Post(const WindowEvent& event) { PostAt(GetClock().Millis(), event); }
 
-void HeadlessHost::MoveAt(uint32_t atMs, int x, int y) { PostAt(atMs, Make(WindowEventType::MouseMove, x, y)); }
-void HeadlessHost::PressAt(uint32_t atMs, int x, int y) { PostAt(atMs, Make(WindowEventType::MouseDown, x, y)); }
-void HeadlessHost::ReleaseAt(uint32_t atMs, int x, int y) { PostAt(atMs, Make(WindowEventType::MouseUp, x, y)); }
+void HeadlessHost::MoveAt(uint32_t atMs, int x, int y) { PostAt(atMs, WindowEvent::Of(WindowEventType::MouseMove, x, y)); }
+void HeadlessHost::PressAt(uint32_t atMs, int x, int y) { PostAt(atMs, WindowEvent::Of(WindowEventType::MouseDown, x, y)); }
+void HeadlessHost::ReleaseAt(uint32_t atMs, int x, int y) { PostAt(atMs, WindowEvent::Of(WindowEventType::MouseUp, x, y)); }
 
 void HeadlessHost::TypeKeyAt(uint32_t atMs, int vk, int character) {
     if (vk == kVkBackspace || vk == kVkTab || vk == kVkEnter || vk == kVkEscape) character = vk;
-    if (vk) PostAt(atMs, Make(WindowEventType::KeyDown, 0, 0, vk));
-    if (character) PostAt(atMs, Make(WindowEventType::Char, 0, 0, 0, character & 0xFF));
-    if (vk) PostAt(atMs, Make(WindowEventType::KeyUp, 0, 0, vk));
+    if (vk) PostAt(atMs, WindowEvent::Of(WindowEventType::KeyDown, 0, 0, vk));
+    if (character) PostAt(atMs, WindowEvent::Of(WindowEventType::Char, 0, 0, 0, character & 0xFF));
+    if (vk) PostAt(atMs, WindowEvent::Of(WindowEventType::KeyUp, 0, 0, vk));
 }
 
 void HeadlessHost::MinimizeAt(uint32_t atMs) {
-    PostAt(atMs, Make(WindowEventType::FocusLost));
-    PostAt(atMs, Make(WindowEventType::Minimized));
+    PostAt(atMs, WindowEvent::Of(WindowEventType::FocusLost));
+    PostAt(atMs, WindowEvent::Of(WindowEventType::Minimized));
 }
 
 void HeadlessHost::RestoreAt(uint32_t atMs) {
-    PostAt(atMs, Make(WindowEventType::Activated));
-    PostAt(atMs, Make(WindowEventType::FocusGained));
+    PostAt(atMs, WindowEvent::Of(WindowEventType::Activated));
+    PostAt(atMs, WindowEvent::Of(WindowEventType::FocusGained));
 }
 
 void HeadlessHost::FocusAt(uint32_t atMs, bool gained) {
-    PostAt(atMs, Make(gained ? WindowEventType::FocusGained : WindowEventType::FocusLost));
+    PostAt(atMs, WindowEvent::Of(gained ? WindowEventType::FocusGained : WindowEventType::FocusLost));
 }
 
-void HeadlessHost::CloseAt(uint32_t atMs) { PostAt(atMs, Make(WindowEventType::Close)); }
+void HeadlessHost::CloseAt(uint32_t atMs) { PostAt(atMs, WindowEvent::Of(WindowEventType::Close)); }
 
 void HeadlessHost::ReleaseOutsideAt(uint32_t atMs, int x, int y) {
-    Schedule(atMs, true, Make(WindowEventType::MouseUp, x, y));
+    Schedule(atMs, true, WindowEvent::Of(WindowEventType::MouseUp, x, y));
 }
 
 HeadlessWindowBackend::HeadlessWindowBackend() {

@@ -4,14 +4,19 @@
 
 namespace plat {
 namespace {
+bool g_set = false;
 bool g_leftDown = false;
-}
+}  // namespace
 
 bool IsLeftButtonDown() {
+    if (g_set) return g_leftDown;
     if (WindowBackend* backend = CurrentWindowBackend()) return backend->IsLeftButtonDown();
-    return g_leftDown;
+    return false;
 }
 
-void SetLeftButtonDown(bool down) { g_leftDown = down; }
+void SetLeftButtonDown(bool down) {
+    g_set = true;
+    g_leftDown = down;
+}
 
 }  // namespace plat

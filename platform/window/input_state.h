@@ -3,10 +3,11 @@
 // inside an input message).
 namespace plat {
 
-// The left mouse button is down now, wherever the pointer is: asked of the
-// current window backend, else the state a test set.
+// The left mouse button is down now, wherever the pointer is: the state a
+// test set, else asked of the current window backend.
 bool IsLeftButtonDown();
-// The state reported while no window backend exists (tests of the engine).
+// Tests that feed the input manager directly set the button state here; once
+// set it wins over the window backend for the rest of the process.
 void SetLeftButtonDown(bool down);
 
 }  // namespace plat

@@ -42,16 +42,6 @@ int MapKey(SDL_Keycode sym) {
     }
 }
 
-WindowEvent Event(WindowEventType type, int x = 0, int y = 0, int key = 0, int character = 0) {
-    WindowEvent e;
-    e.type = type;
-    e.x = x;
-    e.y = y;
-    e.key = key;
-    e.character = character;
-    return e;
-}
-
 // The icon picture as 32-bit RGBA; empty when the file is missing or not a PNG.
 std::vector<uint32_t> ReadIcon(const char* path, int* w, int* h) {
     std::vector<uint32_t> pixels;
@@ -191,18 +181,18 @@ int32_t SdlWindowBackend::RestoreSurfaces() {
 void SdlWindowBackend::Translate(const SDL_Event& e) {
     switch (e.type) {
     case SDL_QUIT:
-        queued_.push_back(Event(WindowEventType::Close));
+        queued_.push_back(WindowEvent::Of(WindowEventType::Close));
         break;
     case SDL_WINDOWEVENT:
         switch (e.window.event) {
-        case SDL_WINDOWEVENT_CLOSE: queued_.push_back(Event(WindowEventType::Close)); break;
+        case SDL_WINDOWEVENT_CLOSE: queued_.push_back(WindowEvent::Of(WindowEventType::Close)); break;
         case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN: queued_.push_back(Event(WindowEventType::Minimized)); break;
+        case SDL_WINDOWEVENT_HIDDEN: queued_.push_back(WindowEvent::Of(WindowEventType::Minimized)); break;
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_MAXIMIZED: queued_.push_back(Event(WindowEventType::Activated)); break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: queued_.push_back(Event(WindowEventType::FocusGained)); break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: queued_.push_back(Event(WindowEventType::FocusLost)); break;
+        case SDL_WINDOWEVENT_MAXIMIZED: queued_.push_back(WindowEvent::Of(WindowEventType::Activated)); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: queued_.push_back(WindowEvent::Of(WindowEventType::FocusGained)); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: queued_.push_back(WindowEvent::Of(WindowEventType::FocusLost)); break;
         default: break;
         }
         break;
@@ -211,27 +201,27 @@ void SdlWindowBackend::Translate(const SDL_Event& e) {
         lost_ = true;
         break;
     case SDL_MOUSEMOTION:
-        queued_.push_back(Event(WindowEventType::MouseMove, e.motion.x, e.motion.y));
+        queued_.push_back(WindowEvent::Of(WindowEventType::MouseMove, e.motion.x, e.motion.y));
         break;
     case SDL_MOUSEBUTTONDOWN:
         if (e.button.button != SDL_BUTTON_LEFT) break;
-        queued_.push_back(Event(e.button.clicks >= 2 && e.button.clicks % 2 == 0 ? WindowEventType::DoubleClick
+        queued_.push_back(WindowEvent::Of(e.button.clicks >= 2 && e.button.clicks % 2 == 0 ? WindowEventType::DoubleClick
                                                                                   : WindowEventType::MouseDown,
                                 e.button.x, e.button.y));
         break;
     case SDL_MOUSEBUTTONUP:
         if (e.button.button == SDL_BUTTON_LEFT)
-            queued_.push_back(Event(WindowEventType::MouseUp, e.button.x, e.button.y));
+            queued_.push_back(WindowEvent::Of(WindowEventType::MouseUp, e.button.x, e.button.y));
         break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
         int vk = MapKey(e.key.keysym.sym);
         if (!vk) break;
         bool down = e.type == SDL_KEYDOWN;
-        queued_.push_back(Event(down ? WindowEventType::KeyDown : WindowEventType::KeyUp, 0, 0, vk));
+        queued_.push_back(WindowEvent::Of(down ? WindowEventType::KeyDown : WindowEventType::KeyUp, 0, 0, vk));
         // These four type a control character as well; the others type through text input.
         if (down && (vk == kVkBackspace || vk == kVkTab || vk == kVkEnter || vk == kVkEscape))
-            queued_.push_back(Event(WindowEventType::Char, 0, 0, 0, vk));
+            queued_.push_back(WindowEvent::Of(WindowEventType::Char, 0, 0, 0, vk));
         break;
     }
     case SDL_TEXTINPUT: {
@@ -244,7 +234,7 @@ void SdlWindowBackend::Translate(const SDL_Event& e) {
             if (len == 2 && p + 1 < end) cp = ((cp & 0x1F) << 6) | (p[1] & 0x3F);
             else if (len != 1) cp = 0;
             p += len;
-            if (cp >= 32 && cp <= 255 && cp != 127) queued_.push_back(Event(WindowEventType::Char, 0, 0, 0, static_cast<int>(cp)));
+            if (cp >= 32 && cp <= 255 && cp != 127) queued_.push_back(WindowEvent::Of(WindowEventType::Char, 0, 0, 0, static_cast<int>(cp)));
         }
         break;
     }

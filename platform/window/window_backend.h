@@ -63,6 +63,16 @@ struct WindowEvent {
     int y = 0;
     int key = 0;
     int character = 0;
+
+    static WindowEvent Of(WindowEventType type, int x = 0, int y = 0, int key = 0, int character = 0) {
+        WindowEvent e;
+        e.type = type;
+        e.x = x;
+        e.y = y;
+        e.key = key;
+        e.character = character;
+        return e;
+    }
 };
 
 // Status values: 0 success, negative failure.
