@@ -4,10 +4,11 @@
 
 #include "assets/images/canvas.h"
 #include "assets/images/painters.h"
+#include "assets/images/scenery.h"
 
 namespace art {
 
-namespace {
+namespace scenery {
 
 void Sky(cairo_t* cr, double w, double horizon, Rgb top, Rgb low) {
     cairo_rectangle(cr, 0, 0, w, horizon);
@@ -151,7 +152,7 @@ void Vignette(cairo_t* cr, double w, double h, double alpha) {
 }
 
 // A sunlit island scene, the base of most backgrounds.
-void IslandScene(cairo_t* cr, double w, double h, bool sunset, uint32_t seed, bool night = false) {
+void IslandScene(cairo_t* cr, double w, double h, bool sunset, uint32_t seed, bool night) {
     const double horizon = h * 0.5;
     Rgb top = night ? Hex(0x1a2050) : sunset ? Hex(0x6a5ac8) : pal::kSkyTop;
     Rgb low = night ? Hex(0x5a4a8a) : sunset ? pal::kSunset : pal::kSkyLow;
@@ -246,8 +247,12 @@ void Title(cairo_t* cr, const char* text, double cx, double cy, double size) {
     OutlinedText(cr, text, cx, cy, size, pal::kGold, size * 0.08);
 }
 
-void Picture(cairo_t* cr, int kind, double w, double h, uint32_t seed);
+}  // namespace scenery
 
+using namespace scenery;
+
+namespace {
+void Picture(cairo_t* cr, int kind, double w, double h, uint32_t seed);
 }  // namespace
 
 void PaintScenery(cairo_t* cr, const Frame& f) { Picture(cr, f.variant, f.w, f.h, uint32_t(f.variant * 97 + 13)); }
@@ -349,15 +354,10 @@ void Picture(cairo_t* cr, int kind, double w, double h, uint32_t seed) {
     case kSceneHelp1: case kSceneHelp2: case kSceneHelp3: case kSceneHelp4: case kSceneCredits:
         HelpPage(cr, w, h, kind - kSceneHelp1, seed);
         break;
-    case kSceneStory3: case kSceneMid2: case kSceneEnd3:
-        // Tall pages that slide in from a side.
-        JungleFill(cr, w, h, seed);
-        Palm(cr, w * 0.5, h, h * 0.8, 0.1);
-        Vignette(cr, w, h, 0.5);
-        break;
-    case kSceneStory5: case kSceneEnd2: case kSceneStory4: case kSceneEnd4:
-        IslandScene(cr, w, h, kind == kSceneEnd4, seed, kind == kSceneStory4);
-        Vignette(cr, w, h, 0.4);
+    case kSceneStory1: case kSceneStory2: case kSceneStory3: case kSceneStory4: case kSceneStory5:
+    case kSceneMid1: case kSceneMid2: case kSceneMid3:
+    case kSceneEnd1: case kSceneEnd2: case kSceneEnd3: case kSceneEnd4:
+        PaintStoryPage(cr, kind, w, h);
         break;
     default:
         IslandScene(cr, w, h, (kind % 2) == 0, seed, kind == kSceneMid1);

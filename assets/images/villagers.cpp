@@ -3,6 +3,7 @@
 // shadow and the skeleton. Every body cell is 40 x 65 with the feet at
 // (20, 55); the head sits on the body at the anchors of the villager
 // geometry, its neck at (20, 27) of the head cell.
+#include <algorithm>
 #include <cmath>
 
 #include "assets/images/canvas.h"
@@ -989,6 +990,22 @@ void PaintVillagerHead(cairo_t* cr, const Frame& f) {
     const bool male = (f.variant & kSheetMale) != 0;
     const bool old = (f.variant & kSheetSecond) != 0;
     PaintHead(cr, f.column, f.row, male, old);
+}
+
+void DrawVillager(cairo_t* cr, double feetX, double feetY, double scale, const VillagerLook& v) {
+    const bool walking = v.frame >= 17;
+    const Pose p = walking ? WalkPose(v.facing & 3, (v.frame - 17) & 7) : ActionPose(std::clamp(v.frame, 0, 16));
+    const Point a = walking ? kWalkHeadAnchor[v.facing & 3] : kActionHeadAnchor[std::clamp(v.frame, 0, 16)];
+    const int drop = (!walking && (v.frame == 8 || v.frame == 9)) ? villager::kLowFrameDrop : 0;
+    cairo_save(cr);
+    cairo_translate(cr, feetX - villager::kFeet.x * scale, feetY - villager::kFeet.y * scale + drop * scale);
+    cairo_scale(cr, scale, scale);
+    if (v.shadow) GroundShadow(cr, 20, 55 - drop, 12, 3.5, 0.35);
+    DrawFigure(cr, p, v.male, OutfitFor(v.clothes, v.male));
+    cairo_translate(cr, a.x - villager::kNeck.x * v.headScale, a.y - villager::kNeck.y * v.headScale);
+    cairo_scale(cr, v.headScale, v.headScale);
+    PaintHead(cr, v.head, v.look, v.male, v.old);
+    cairo_restore(cr);
 }
 
 void PaintVillagerShadow(cairo_t* cr, const Frame& f) {
