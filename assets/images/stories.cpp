@@ -12,6 +12,20 @@
 
 namespace art {
 
+namespace scenery {
+
+void Sparkles(cairo_t* cr, double x0, double y0, double w, double h, int n, uint32_t seed, Rgb c) {
+    Rand rnd(seed);
+    for (int i = 0; i < n; ++i) {
+        const double x = x0 + rnd.Range(0, w), y = y0 + rnd.Range(0, h), r = rnd.Range(1.5, 4);
+        Star(cr, x, y, r, r * 0.3, 4);
+        SetColor(cr, c, rnd.Range(0.5, 1));
+        cairo_fill(cr);
+    }
+}
+
+}  // namespace scenery
+
 using namespace scenery;
 
 namespace {
@@ -283,16 +297,6 @@ void TextShade(cairo_t* cr, double w, double y0, double y1, double alpha) {
     cairo_set_source(cr, p);
     cairo_fill(cr);
     cairo_pattern_destroy(p);
-}
-
-void Sparkles(cairo_t* cr, double x0, double y0, double w, double h, int n, uint32_t seed, Rgb c) {
-    Rand rnd(seed);
-    for (int i = 0; i < n; ++i) {
-        const double x = x0 + rnd.Range(0, w), y = y0 + rnd.Range(0, h), r = rnd.Range(1.5, 4);
-        Star(cr, x, y, r, r * 0.3, 4);
-        SetColor(cr, c, rnd.Range(0.5, 1));
-        cairo_fill(cr);
-    }
 }
 
 VillagerLook Who(bool male, int clothes, int look, int frame, int facing, int head, bool old = false) {
