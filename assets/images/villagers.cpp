@@ -1053,34 +1053,40 @@ void PaintSkeleton(cairo_t* cr, const Frame& f) {
 }
 
 void PaintGhost(cairo_t* cr, const Frame& f) {
-    // A translucent ancestor spirit drifting above the ground.
+    // A translucent ancestor of the old tribe: an old villager in pale robes,
+    // tinted sea-blue, fading into a wisp where the legs would be.
     const double cx = f.w / 2;
-    cairo_move_to(cr, cx - 18, 40);
-    cairo_curve_to(cr, cx - 20, 8, cx + 20, 8, cx + 18, 40);
-    cairo_curve_to(cr, cx + 20, 60, cx + 12, 78, cx + 6, 86);
-    cairo_curve_to(cr, cx + 2, 78, cx - 2, 82, cx - 6, 88);
-    cairo_curve_to(cr, cx - 10, 78, cx - 16, 70, cx - 18, 40);
-    cairo_close_path(cr);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 8, 0, 88);
-    cairo_pattern_add_color_stop_rgba(p, 0, 0.9, 0.97, 1.0, 0.9);
-    cairo_pattern_add_color_stop_rgba(p, 0.6, 0.6, 0.85, 0.95, 0.6);
-    cairo_pattern_add_color_stop_rgba(p, 1, 0.5, 0.8, 0.95, 0.0);
-    cairo_set_source(cr, p);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
-    SetColor(cr, pal::kSeaDeep, 0.6);
-    cairo_set_line_width(cr, 1.4);
-    cairo_stroke(cr);
-    for (int s : {-1, 1}) {
-        Ellipse(cr, cx + s * 6, 30, 2.6, 3.4);
-        SetColor(cr, pal::kSeaDeep, 0.8);
-        cairo_fill(cr);
-    }
-    Ellipse(cr, cx, 40, 3, 2);
-    SetColor(cr, pal::kSeaDeep, 0.6);
-    cairo_fill(cr);
-    SetGlow(cr, cx, 30, 30, pal::kWhite, 0.35);
+    SetGlow(cr, cx, 34, 34, pal::kWhite, 0.35);
     cairo_paint(cr);
+    cairo_push_group(cr);
+    VillagerLook v;
+    v.male = true;
+    v.clothes = 12;
+    v.look = 4;
+    v.frame = 14;
+    v.facing = 1;
+    v.head = 7;
+    v.old = true;
+    v.shadow = false;
+    DrawVillager(cr, cx, 84, 1.12, v);
+    // The wisp trailing below.
+    cairo_move_to(cr, cx - 9, 58);
+    cairo_curve_to(cr, cx - 12, 72, cx + 4, 78, cx - 2, 89);
+    cairo_curve_to(cr, cx + 10, 80, cx + 12, 70, cx + 9, 58);
+    cairo_close_path(cr);
+    SetColor(cr, pal::kCream);
+    cairo_fill(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+    SetColor(cr, Hex(0xbfeaff), 0.55);
+    cairo_paint(cr);
+    cairo_pop_group_to_source(cr);
+    cairo_pattern_t* fade = cairo_pattern_create_linear(0, 20, 0, 90);
+    cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 0.8);
+    cairo_pattern_add_color_stop_rgba(fade, 0.55, 0, 0, 0, 0.6);
+    cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 0.0);
+    cairo_mask(cr, fade);
+    cairo_pattern_destroy(fade);
+    (void)f;
 }
 
 }  // namespace art
