@@ -85,6 +85,22 @@ void PaintVillagerHead(cairo_t* cr, const Frame& f);
 void PaintVillagerShadow(cairo_t* cr, const Frame& f);
 void PaintSkeleton(cairo_t* cr, const Frame& f);
 void PaintGhost(cairo_t* cr, const Frame& f);
+
+// A whole villager, body and head, for the illustrated pages: frame 0-16 an
+// action body, 17-24 a walking step in the facing; head as the game's head
+// directions; feet at (feetX, feetY).
+struct VillagerLook {
+    bool male = false;
+    int clothes = 0;
+    int look = 0;
+    int frame = 17;
+    int facing = 1;
+    int head = 1;
+    bool old = false;
+    double headScale = 1.0;
+    bool shadow = true;
+};
+void DrawVillager(cairo_t* cr, double feetX, double feetY, double scale, const VillagerLook& v);
 void PaintCreature(cairo_t* cr, const Frame& f);
 
 }  // namespace art

@@ -80,7 +80,7 @@ const std::map<ImageId, Look>& LooksById() {
         {eImage_Story3Page1mask, {800, 300, PaintStoryMask, 2}},
         {eImage_Story3Page2, {800, 340, PaintScenery, kSceneEnd2}},
         {eImage_Story3Page3, {369, 600, PaintScenery, kSceneEnd3}},
-        {eImage_Story3Page4, {800, 280, PaintScenery, kSceneEnd4}},
+        {eImage_Story3Page4, {800, 600, PaintScenery, kSceneEnd4}},
         {eImage_MainBG, {800, 600, PaintMainFrame, 0}},
         {eImage_PuzzlesBg, {800, 600, PaintPanelBackground, kPanelPuzzles}},
         {eImage_Help1, {800, 550, PaintScenery, kSceneHelp1}},

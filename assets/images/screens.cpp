@@ -4,10 +4,11 @@
 
 #include "assets/images/canvas.h"
 #include "assets/images/painters.h"
+#include "assets/images/scenery.h"
 
 namespace art {
 
-namespace {
+namespace scenery {
 
 void Sky(cairo_t* cr, double w, double horizon, Rgb top, Rgb low) {
     cairo_rectangle(cr, 0, 0, w, horizon);
@@ -151,7 +152,7 @@ void Vignette(cairo_t* cr, double w, double h, double alpha) {
 }
 
 // A sunlit island scene, the base of most backgrounds.
-void IslandScene(cairo_t* cr, double w, double h, bool sunset, uint32_t seed, bool night = false) {
+void IslandScene(cairo_t* cr, double w, double h, bool sunset, uint32_t seed, bool night) {
     const double horizon = h * 0.5;
     Rgb top = night ? Hex(0x1a2050) : sunset ? Hex(0x6a5ac8) : pal::kSkyTop;
     Rgb low = night ? Hex(0x5a4a8a) : sunset ? pal::kSunset : pal::kSkyLow;
@@ -246,41 +247,17 @@ void Title(cairo_t* cr, const char* text, double cx, double cy, double size) {
     OutlinedText(cr, text, cx, cy, size, pal::kGold, size * 0.08);
 }
 
-void Picture(cairo_t* cr, int kind, double w, double h, uint32_t seed);
+}  // namespace scenery
 
+using namespace scenery;
+
+namespace {
+void Picture(cairo_t* cr, int kind, double w, double h, uint32_t seed);
 }  // namespace
 
 void PaintScenery(cairo_t* cr, const Frame& f) { Picture(cr, f.variant, f.w, f.h, uint32_t(f.variant * 97 + 13)); }
 
 namespace {
-
-void HelpPage(cairo_t* cr, double w, double h, int page, uint32_t seed) {
-    IslandScene(cr, w, h, false, seed);
-    cairo_rectangle(cr, 0, 0, w, h);
-    SetColor(cr, pal::kOutline, 0.25);
-    cairo_fill(cr);
-    Parchment(cr, 40, 50, w - 80, h - 90, 0.96);
-    static const char* titles[5] = {"Caring for your tribe", "Work and skills", "Research and puzzles",
-                                    "Island life", "Credits"};
-    Title(cr, titles[page], w / 2, 90, 30);
-    // Illustrations: drag-and-drop hand, a villager silhouette, a hut, a sun.
-    Rand rnd(seed);
-    for (int i = 0; i < 3; ++i) {
-        double x = 110 + i * 230, y = 230;
-        Ellipse(cr, x + 40, y, 48, 48);
-        SetLitGradient(cr, x - 8, y - 48, 96, 96, i == 0 ? pal::kSeaShallow : i == 1 ? pal::kLeafLight : pal::kSun);
-        FillOutlined(cr, 2);
-        if (i == 0) Palm(cr, x + 40, y + 40, 70, 0.1);
-        if (i == 1) Hut(cr, x + 40, y + 30, 60);
-        if (i == 2) Sun(cr, x + 40, y, 20, pal::kSun);
-        for (int l = 0; l < 4; ++l) {
-            RoundRect(cr, x - 20, y + 70 + l * 22, 160 - rnd.Range(0, 50), 8, 4);
-            SetColor(cr, pal::kBark, 0.35);
-            cairo_fill(cr);
-        }
-    }
-    (void)page;
-}
 
 void Picture(cairo_t* cr, int kind, double w, double h, uint32_t seed) {
     switch (kind) {
@@ -347,17 +324,12 @@ void Picture(cairo_t* cr, int kind, double w, double h, uint32_t seed) {
         break;
     }
     case kSceneHelp1: case kSceneHelp2: case kSceneHelp3: case kSceneHelp4: case kSceneCredits:
-        HelpPage(cr, w, h, kind - kSceneHelp1, seed);
+        PaintHelpPage(cr, kind - kSceneHelp1, w, h);
         break;
-    case kSceneStory3: case kSceneMid2: case kSceneEnd3:
-        // Tall pages that slide in from a side.
-        JungleFill(cr, w, h, seed);
-        Palm(cr, w * 0.5, h, h * 0.8, 0.1);
-        Vignette(cr, w, h, 0.5);
-        break;
-    case kSceneStory5: case kSceneEnd2: case kSceneStory4: case kSceneEnd4:
-        IslandScene(cr, w, h, kind == kSceneEnd4, seed, kind == kSceneStory4);
-        Vignette(cr, w, h, 0.4);
+    case kSceneStory1: case kSceneStory2: case kSceneStory3: case kSceneStory4: case kSceneStory5:
+    case kSceneMid1: case kSceneMid2: case kSceneMid3:
+    case kSceneEnd1: case kSceneEnd2: case kSceneEnd3: case kSceneEnd4:
+        PaintStoryPage(cr, kind, w, h);
         break;
     default:
         IslandScene(cr, w, h, (kind % 2) == 0, seed, kind == kSceneMid1);

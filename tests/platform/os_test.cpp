@@ -184,11 +184,13 @@ TEST(SingleInstance, LongRuntimePathFallsBackToAnAbstractName) {
     std::string deep = home.Path() + std::string(120, 'r') + "/";
     std::filesystem::create_directories(deep);
     setenv("XDG_RUNTIME_DIR", deep.c_str(), 1);
-    plat::SingleInstance first("hl-test-abstract");
+    // Abstract names are machine-wide: keep parallel runs apart.
+    const std::string name = "hl-test-abstract-" + std::to_string(getpid());
+    plat::SingleInstance first(name);
     ASSERT_TRUE(first.Acquire());
     ASSERT_TRUE(first.Listen());
     EXPECT_EQ(first.SocketAddress()[0], '@');
-    plat::SingleInstance second("hl-test-abstract");
+    plat::SingleInstance second(name);
     EXPECT_FALSE(second.Acquire());
     EXPECT_TRUE(second.SendRaise());
 }
