@@ -83,6 +83,7 @@ void PaintFog(cairo_t* cr, const Frame& f);
 void PaintHutStates(cairo_t* cr, const Frame& f);
 void PaintFruitTree(cairo_t* cr, const Frame& f);
 void PaintFruitDecal(cairo_t* cr, const Frame& f);
+void PaintRainLift(cairo_t* cr, const Frame& f);
 
 // Villagers and creatures (villagers.cpp, creatures.cpp).
 void PaintVillagerBody(cairo_t* cr, const Frame& f);

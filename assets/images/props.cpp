@@ -2,6 +2,7 @@
 // orchard's fruit trees and their fruit, the rain lift, the princess statue,
 // the ancient bath and the two labs. Each stands on the ground line of its
 // picture where the world places it, lit from the upper left.
+#include <algorithm>
 #include <cmath>
 
 #include "assets/images/canvas.h"
@@ -591,5 +592,156 @@ void PaintFruitTree(cairo_t* cr, const Frame& f) {
 }
 
 void PaintFruitDecal(cairo_t* cr, const Frame& f) { FruitDecal(cr, f, f.variant - kObjBananaDecals); }
+
+}  // namespace art
+
+namespace art {
+
+namespace {
+
+// The rain lift's water bucket: a woven basket with water up to fill 0-1.
+void Bucket(cairo_t* cr, double x, double y, double w, double h, double fill, double tilt) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, tilt);
+    cairo_move_to(cr, -w / 2, 0);
+    cairo_line_to(cr, w / 2, 0);
+    cairo_line_to(cr, w * 0.4, h);
+    cairo_curve_to(cr, w * 0.2, h + 3, -w * 0.2, h + 3, -w * 0.4, h);
+    cairo_close_path(cr);
+    FillLitOutlined(cr, pal::kWood, 1.4);
+    for (int i = 1; i < 4; ++i) {
+        const double yy = h * i / 4.0;
+        cairo_move_to(cr, -w / 2 + w * 0.1 * i / 4, yy);
+        cairo_line_to(cr, w / 2 - w * 0.1 * i / 4, yy);
+    }
+    SetColor(cr, pal::kBarkDark, 0.6);
+    cairo_set_line_width(cr, 1.0);
+    cairo_stroke(cr);
+    if (fill > 0) {
+        Ellipse(cr, 0, 1 + (1 - fill) * 3, w * 0.44, 3);
+        SetVerticalGradient(cr, -2, 4, pal::kSeaShallow, pal::kSea);
+        cairo_fill(cr);
+    }
+    Ellipse(cr, 0, 0, w / 2, 3);
+    SetColor(cr, pal::kOutline);
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+}  // namespace
+
+void PaintRainLift(cairo_t* cr, const Frame& f) {
+    // A bamboo lift worked by rain: as the rain fills the bucket it sinks
+    // and hauls the platform up. One frame per level 0-7; the rider stands
+    // at (180, 121) raised by the level's height.
+    static const int raise[8] = {0, 6, 21, 31, 41, 50, 56, 60};
+    const bool broken = f.variant == kObjRainLiftBroken;
+    const double ground = broken ? f.h - 12 : 132;
+    if (broken) {
+        GroundShadow(cr, f.w / 2 + 4, ground, f.w * 0.45, 9, 0.32);
+        // Snapped posts, a fallen crossbar, the platform on its side and the
+        // bucket tipped over in a puddle.
+        Pole(cr, 24, ground, 30, 30, 6, pal::kBamboo, true);
+        Pole(cr, 62, ground, 54, 58, 6, pal::kBamboo, true);
+        Pole(cr, 96, ground, 148, 54, 6, pal::kBambooDark, true);
+        Pole(cr, 20, 40, 110, 22, 5, pal::kBamboo, true);
+        cairo_move_to(cr, 30, 34);
+        cairo_curve_to(cr, 50, 60, 70, 40, 84, 70);
+        SetColor(cr, pal::kBarkDark);
+        cairo_set_line_width(cr, 1.4);
+        cairo_stroke(cr);
+        cairo_save(cr);
+        cairo_translate(cr, 112, ground - 12);
+        cairo_rotate(cr, -0.35);
+        for (int i = 0; i < 6; ++i) Pole(cr, -22, -6 + i * 3, 22, -6 + i * 3, 2.6, pal::kWood);
+        cairo_restore(cr);
+        Ellipse(cr, 44, ground - 3, 22, 5);
+        SetColor(cr, pal::kSea, 0.5);
+        cairo_fill(cr);
+        Bucket(cr, 44, ground - 22, 24, 20, 0, 1.7);
+        return;
+    }
+    const int level = std::clamp(f.index, 0, 7);
+    const double fill = level / 7.0;
+    const double platY = 121 - raise[level];
+    GroundShadow(cr, 120, ground, 100, 10, 0.32);
+    // The rain funnel: broad leaves on a frame leading into the pipe.
+    Pole(cr, 20, ground, 20, 26, 6, pal::kBamboo, true);
+    Pole(cr, 102, ground, 102, 20, 6, pal::kBamboo, true);
+    Pole(cr, 150, ground, 150, 14, 6, pal::kBamboo, true);
+    Pole(cr, 212, ground, 212, 14, 6, pal::kBamboo, true);
+    Pole(cr, 14, 20, 218, 12, 6, pal::kBamboo, true);
+    Pole(cr, 146, ground - 30, 216, ground - 30, 3, pal::kBambooDark);
+    for (int i = 0; i < 3; ++i) {
+        Leaf(cr, 4 + i * 14, 4 + i * 2, 44 + i * 8, 30, 9);
+        FillLitOutlined(cr, i % 2 ? pal::kLeaf : pal::kLeafDark, 1.1);
+    }
+    // The pulley at the top and the ropes to the bucket and the platform.
+    const double bucketY = 30 + fill * (ground - 62);
+    cairo_move_to(cr, 62, 16);
+    cairo_line_to(cr, 62, bucketY - 8);
+    cairo_move_to(cr, 181, 14);
+    cairo_line_to(cr, 181, platY - 14);
+    cairo_move_to(cr, 62, 12);
+    cairo_line_to(cr, 181, 10);
+    SetColor(cr, pal::kBarkDark);
+    cairo_set_line_width(cr, 1.4);
+    cairo_stroke(cr);
+    for (double px : {62.0, 181.0}) {
+        Ellipse(cr, px, 13, 6, 6);
+        FillLitOutlined(cr, pal::kWood, 1.2);
+        Ellipse(cr, px, 13, 1.6, 1.6);
+        SetColor(cr, pal::kOutline);
+        cairo_fill(cr);
+    }
+    // Water dripping from the funnel into the bucket.
+    cairo_move_to(cr, 46, 32);
+    cairo_curve_to(cr, 54, 34, 58, 36, 60, 44);
+    SetColor(cr, pal::kOutline);
+    cairo_set_line_width(cr, 5);
+    cairo_stroke(cr);
+    cairo_move_to(cr, 46, 32);
+    cairo_curve_to(cr, 54, 34, 58, 36, 60, 44);
+    SetColor(cr, pal::kBamboo);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    if (level > 0) {
+        for (int i = 0; i < 3; ++i) {
+            const double dy = 48 + std::fmod(i * 11.0 + level * 4, std::max(4.0, bucketY - 50));
+            Leaf(cr, 61, dy - 3, 61, dy + 3, 1.5);
+            SetColor(cr, pal::kSeaShallow, 0.9);
+            cairo_fill(cr);
+        }
+    }
+    // Hanger lines to the bucket.
+    cairo_move_to(cr, 62, bucketY - 8);
+    cairo_line_to(cr, 50, bucketY);
+    cairo_move_to(cr, 62, bucketY - 8);
+    cairo_line_to(cr, 74, bucketY);
+    SetColor(cr, pal::kBarkDark);
+    cairo_set_line_width(cr, 1.1);
+    cairo_stroke(cr);
+    Bucket(cr, 62, bucketY, 26, 24, fill, 0);
+    // The platform: slats on a frame with hanger ropes, the rider's feet
+    // on its deck.
+    cairo_move_to(cr, 181, platY - 14);
+    cairo_line_to(cr, 160, platY - 1);
+    cairo_move_to(cr, 181, platY - 14);
+    cairo_line_to(cr, 202, platY - 1);
+    SetColor(cr, pal::kBarkDark);
+    cairo_set_line_width(cr, 1.1);
+    cairo_stroke(cr);
+    RoundRect(cr, 156, platY - 1, 50, 8, 2);
+    FillLitOutlined(cr, pal::kWood, 1.4);
+    for (int i = 1; i < 6; ++i) {
+        cairo_move_to(cr, 156 + i * 8.3, platY);
+        cairo_line_to(cr, 156 + i * 8.3, platY + 6);
+    }
+    SetColor(cr, pal::kBarkDark, 0.6);
+    cairo_set_line_width(cr, 1.0);
+    cairo_stroke(cr);
+}
 
 }  // namespace art
