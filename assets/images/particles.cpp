@@ -263,27 +263,48 @@ void PaintParticle(cairo_t* cr, const Frame& f) {
         Fish(cr, x, cy + std::sin(t * 12) * 2, f.w * 0.45, bodies[kind - 22], stripes[kind - 22], std::sin(f.index * 1.7) * 2, alpha);
         break;
     }
-    case 25: {  // bees: two rows of 14 wing beats
+    case 25: {  // a bee buzzing a figure of eight: 28 frames in one loop, wings beating
+        const double u = f.index * 2 * M_PI / n;
+        const double x = cx + std::sin(u) * 8, y = cy + std::sin(2 * u) * 4;
+        const double vx = std::cos(u);
         cairo_save(cr);
-        cairo_translate(cr, cx + std::sin(f.index * 0.9) * 4, cy + std::cos(f.index * 1.3) * 3);
-        if (f.row == 1) cairo_scale(cr, -1, 1);
-        const double wing = (f.index % 2) ? 0.4 : -0.3;
-        for (int s : {-1, 1}) {
-            cairo_save(cr);
-            cairo_rotate(cr, wing * s);
-            Ellipse(cr, -1 + s * 0.5, -6, 3.5, 5);
-            SetColor(cr, pal::kWhite, 0.7);
-            FillOutlined(cr, 0.8);
-            cairo_restore(cr);
-        }
-        Ellipse(cr, 0, 0, 7, 4.5);
-        SetLitGradient(cr, -7, -4.5, 14, 9, pal::kGold);
-        FillOutlined(cr, 1.1);
-        for (int i = -1; i <= 1; ++i) {
-            cairo_rectangle(cr, i * 3 - 0.8, -4, 1.6, 8);
-        }
+        cairo_translate(cr, x, y);
+        if (vx < 0) cairo_scale(cr, -1, 1);
+        cairo_rotate(cr, std::cos(2 * u) * 0.35 * (vx < 0 ? -1 : 1));
+        const double wing = (f.index % 2) ? 0.5 : -0.35;
+        cairo_save(cr);
+        cairo_rotate(cr, wing);
+        Ellipse(cr, -1, -5.5, 3.2, 5);
+        SetColor(cr, pal::kWhite, 0.75);
+        FillOutlined(cr, 0.7);
+        cairo_restore(cr);
+        Ellipse(cr, -6.5, 0.5, 2, 1.4);  // sting
         SetColor(cr, pal::kOutline);
         cairo_fill(cr);
+        Ellipse(cr, -1, 0, 5.5, 4);
+        SetLitGradient(cr, -6.5, -4, 11, 8, pal::kGold);
+        FillOutlined(cr, 1.0);
+        for (int i = 0; i < 2; ++i) {
+            cairo_save(cr);
+            Ellipse(cr, -1, 0, 5.5, 4);
+            cairo_clip(cr);
+            cairo_rectangle(cr, -4.5 + i * 3.2, -4, 1.6, 8);
+            SetColor(cr, pal::kOutline);
+            cairo_fill(cr);
+            cairo_restore(cr);
+        }
+        Ellipse(cr, 5, -0.5, 2.6, 2.6);
+        SetColor(cr, pal::kOutline);
+        cairo_fill(cr);
+        Ellipse(cr, 5.8, -1.2, 0.8, 0.8);
+        SetColor(cr, pal::kWhite);
+        cairo_fill(cr);
+        cairo_save(cr);
+        cairo_rotate(cr, -wing * 0.8);
+        Ellipse(cr, 0.5, -6, 3, 4.6);
+        SetColor(cr, pal::kWhite, 0.6);
+        FillOutlined(cr, 0.7);
+        cairo_restore(cr);
         cairo_restore(cr);
         break;
     }
