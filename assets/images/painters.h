@@ -79,6 +79,12 @@ void PaintGrave(cairo_t* cr, const Frame& f);
 void PaintSunbeam(cairo_t* cr, const Frame& f);
 void PaintFog(cairo_t* cr, const Frame& f);
 
+// The large village props (props.cpp).
+void PaintHutStates(cairo_t* cr, const Frame& f);
+void PaintFruitTree(cairo_t* cr, const Frame& f);
+void PaintFruitDecal(cairo_t* cr, const Frame& f);
+void PaintRainLift(cairo_t* cr, const Frame& f);
+
 // Villagers and creatures (villagers.cpp, creatures.cpp).
 void PaintVillagerBody(cairo_t* cr, const Frame& f);
 void PaintVillagerHead(cairo_t* cr, const Frame& f);

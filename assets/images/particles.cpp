@@ -126,19 +126,49 @@ void PaintParticle(cairo_t* cr, const Frame& f) {
         cairo_fill(cr);
         break;
     }
-    case 9: {  // flames of the fire pit: 8 frames of dancing tongues
-        Ellipse(cr, cx, f.h * 0.7, f.w * 0.35, f.h * 0.3);
-        SetGlow(cr, cx, f.h * 0.7, f.w * 0.4, pal::kFire, 0.5);
+    case 9: {  // flames of the fire pit: 8 frames of dancing tongues over the logs
+        // The pit lies at (64, 64) of the frame; the woodpile below it.
+        const double bx = 64, by = 96;
+        const double ph = f.index * 2 * M_PI / n;
+        Ellipse(cr, bx, by - 18, 46, 44);
+        SetGlow(cr, bx, by - 18, 48, pal::kFire, 0.35 + 0.08 * std::sin(ph * 2));
         cairo_fill(cr);
+        struct Layer { Rgb c; double scale; double outline; };
+        const Layer layers[3] = {{pal::kFireDeep, 1.0, 1.4}, {pal::kFire, 0.72, 0}, {pal::kFireCore, 0.42, 0}};
+        for (const Layer& L : layers) {
+            for (int i = 0; i < 5; ++i) {
+                const double off = (i - 2) * 11 * L.scale;
+                const double hgt = (i == 2 ? 70 : 46 - std::abs(i - 2) * 6) * L.scale *
+                                   (0.82 + 0.18 * std::sin(ph + i * 1.9));
+                const double wdt = (i == 2 ? 15 : 11) * (0.6 + 0.4 * L.scale);
+                const double sway = std::sin(ph + i * 1.3) * 7 * L.scale;
+                const double x = bx + off, y = by;
+                cairo_move_to(cr, x - wdt, y);
+                cairo_curve_to(cr, x - wdt * 1.1, y - hgt * 0.45, x + sway * 0.3 - wdt * 0.3, y - hgt * 0.7, x + sway, y - hgt);
+                cairo_curve_to(cr, x + sway * 0.2 + wdt * 0.5, y - hgt * 0.6, x + wdt * 1.1, y - hgt * 0.4, x + wdt, y);
+                cairo_curve_to(cr, x + wdt * 0.5, y + 5, x - wdt * 0.5, y + 5, x - wdt, y);
+                cairo_close_path(cr);
+            }
+            if (L.outline > 0) {
+                // Outline behind the fill, so overlapping tongues read as one flame.
+                SetColor(cr, pal::kRedDark);
+                cairo_set_line_width(cr, L.outline * 2);
+                cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+                cairo_stroke_preserve(cr);
+            }
+            SetVerticalGradient(cr, by - 72 * L.scale, by, Lighter(L.c, 0.25), L.c);
+            cairo_fill(cr);
+        }
+        // Embers rising and fading through the loop.
         for (int i = 0; i < 5; ++i) {
-            double ph = f.index * 0.8 + i * 1.3;
-            double x = cx + (i - 2) * 9 + std::sin(ph) * 3;
-            double hgt = 30 + 18 * std::fabs(std::sin(ph * 0.7 + i)) + (i == 2 ? 20 : 0);
-            Leaf(cr, x, f.h * 0.8, x + std::sin(ph) * 6, f.h * 0.8 - hgt, 9 - std::abs(i - 2));
-            SetVerticalGradient(cr, f.h * 0.8 - hgt, f.h * 0.8, pal::kFireDeep, pal::kFire);
-            FillOutlined(cr, 1.2);
-            Leaf(cr, x, f.h * 0.8, x + std::sin(ph) * 4, f.h * 0.8 - hgt * 0.55, 4);
-            SetColor(cr, pal::kFireCore, 0.95);
+            const double u = std::fmod(double(f.index) / n + i * 0.2, 1.0);
+            const double ex = bx + std::sin(i * 2.3 + u * 5) * 16 + (i - 2) * 4;
+            const double ey = by - 30 - u * 60;
+            Ellipse(cr, ex, ey, 1.6, 1.6);
+            SetColor(cr, pal::kFireCore, 1 - u);
+            cairo_fill(cr);
+            Ellipse(cr, ex, ey, 3.2, 3.2);
+            SetGlow(cr, ex, ey, 3.5, pal::kFire, 0.6 * (1 - u));
             cairo_fill(cr);
         }
         break;
@@ -233,27 +263,48 @@ void PaintParticle(cairo_t* cr, const Frame& f) {
         Fish(cr, x, cy + std::sin(t * 12) * 2, f.w * 0.45, bodies[kind - 22], stripes[kind - 22], std::sin(f.index * 1.7) * 2, alpha);
         break;
     }
-    case 25: {  // bees: two rows of 14 wing beats
+    case 25: {  // a bee buzzing a figure of eight: 28 frames in one loop, wings beating
+        const double u = f.index * 2 * M_PI / n;
+        const double x = cx + std::sin(u) * 8, y = cy + std::sin(2 * u) * 4;
+        const double vx = std::cos(u);
         cairo_save(cr);
-        cairo_translate(cr, cx + std::sin(f.index * 0.9) * 4, cy + std::cos(f.index * 1.3) * 3);
-        if (f.row == 1) cairo_scale(cr, -1, 1);
-        const double wing = (f.index % 2) ? 0.4 : -0.3;
-        for (int s : {-1, 1}) {
-            cairo_save(cr);
-            cairo_rotate(cr, wing * s);
-            Ellipse(cr, -1 + s * 0.5, -6, 3.5, 5);
-            SetColor(cr, pal::kWhite, 0.7);
-            FillOutlined(cr, 0.8);
-            cairo_restore(cr);
-        }
-        Ellipse(cr, 0, 0, 7, 4.5);
-        SetLitGradient(cr, -7, -4.5, 14, 9, pal::kGold);
-        FillOutlined(cr, 1.1);
-        for (int i = -1; i <= 1; ++i) {
-            cairo_rectangle(cr, i * 3 - 0.8, -4, 1.6, 8);
-        }
+        cairo_translate(cr, x, y);
+        if (vx < 0) cairo_scale(cr, -1, 1);
+        cairo_rotate(cr, std::cos(2 * u) * 0.35 * (vx < 0 ? -1 : 1));
+        const double wing = (f.index % 2) ? 0.5 : -0.35;
+        cairo_save(cr);
+        cairo_rotate(cr, wing);
+        Ellipse(cr, -1, -5.5, 3.2, 5);
+        SetColor(cr, pal::kWhite, 0.75);
+        FillOutlined(cr, 0.7);
+        cairo_restore(cr);
+        Ellipse(cr, -6.5, 0.5, 2, 1.4);  // sting
         SetColor(cr, pal::kOutline);
         cairo_fill(cr);
+        Ellipse(cr, -1, 0, 5.5, 4);
+        SetLitGradient(cr, -6.5, -4, 11, 8, pal::kGold);
+        FillOutlined(cr, 1.0);
+        for (int i = 0; i < 2; ++i) {
+            cairo_save(cr);
+            Ellipse(cr, -1, 0, 5.5, 4);
+            cairo_clip(cr);
+            cairo_rectangle(cr, -4.5 + i * 3.2, -4, 1.6, 8);
+            SetColor(cr, pal::kOutline);
+            cairo_fill(cr);
+            cairo_restore(cr);
+        }
+        Ellipse(cr, 5, -0.5, 2.6, 2.6);
+        SetColor(cr, pal::kOutline);
+        cairo_fill(cr);
+        Ellipse(cr, 5.8, -1.2, 0.8, 0.8);
+        SetColor(cr, pal::kWhite);
+        cairo_fill(cr);
+        cairo_save(cr);
+        cairo_rotate(cr, -wing * 0.8);
+        Ellipse(cr, 0.5, -6, 3, 4.6);
+        SetColor(cr, pal::kWhite, 0.6);
+        FillOutlined(cr, 0.7);
+        cairo_restore(cr);
         cairo_restore(cr);
         break;
     }
