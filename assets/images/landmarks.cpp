@@ -954,6 +954,104 @@ void Grave(cairo_t* cr, const Frame& f) {
     Tuft(cr, cx + 13, 48, 0.8, pal::kLeaf);
 }
 
+
+// One of the eight bushes grown over the roster plaque, each its own shape:
+// a leafy dome lit from the upper left, some in flower or with berries.
+void RosterBush(cairo_t* cr, const Frame& f) {
+    const double w = f.w, h = f.h, cx = w / 2;
+    Rand rnd(uint32_t(179 + f.index * 31));
+    const double rx = rnd.Range(26, 34), ry = rnd.Range(19, 25), cy = h - 6 - ry;
+    GroundShadow(cr, cx + 4, h - 6, rx + 4, 5, 0.32);
+    cairo_move_to(cr, cx - rx, h - 6);
+    cairo_curve_to(cr, cx - rx - 4, cy - ry * 0.4, cx - rx * 0.5, cy - ry * 1.1, cx, cy - ry);
+    cairo_curve_to(cr, cx + rx * 0.5, cy - ry * 1.1, cx + rx + 4, cy - ry * 0.4, cx + rx, h - 6);
+    cairo_close_path(cr);
+    SetLitGradient(cr, cx - rx, cy - ry, 2 * rx, 2 * ry + 6, pal::kLeafDark);
+    FillOutlined(cr, 1.5);
+    // Leaves from the back and bottom to the lit top-left.
+    for (int i = 0; i < 56; ++i) {
+        const double a = rnd.Range(M_PI, 2 * M_PI), d = std::sqrt(rnd.Unit());
+        const double x = cx + std::cos(a) * rx * 1.02 * d, y = h - 8 + std::sin(a) * (h - 8 - cy + ry * 0.8) * d;
+        const double out = std::atan2(y - (h - 4), x - cx) + rnd.Range(-0.5, 0.5), l = rnd.Range(8, 12);
+        const double lit = std::clamp(0.5 - (x - cx) / rx * 0.3 - (y - cy) / ry * 0.4, 0.0, 1.0);
+        Leaf(cr, x, y, x + std::cos(out) * l, y + std::sin(out) * l, l * 0.32);
+        SetColor(cr, Mix(pal::kLeafDark, pal::kLeafLight, lit * rnd.Range(0.6, 1.0)));
+        FillOutlined(cr, 0.7);
+    }
+    const int bloom = f.index % 3;  // 0 plain, 1 flowering, 2 berries
+    for (int i = 0; bloom && i < 6; ++i) {
+        const double x = cx + rnd.Range(-rx * 0.7, rx * 0.7), y = rnd.Range(cy - ry * 0.5, h - 14);
+        if (bloom == 1) {
+            Flower(cr, x, y, 3.6, f.index % 2 ? pal::kPink : pal::kWhite);
+        } else {
+            Ellipse(cr, x, y, 2.2, 2.2);
+            SetColor(cr, pal::kRed);
+            FillOutlined(cr, 0.7);
+        }
+    }
+}
+
+// A heap of the ruins' rubble, three kinds: rough rocks, cut blocks with a
+// column drum, and a broken carved slab in weeds.
+void Rubble(cairo_t* cr, const Frame& f) {
+    const double w = f.w, h = f.h, cx = w / 2;
+    Rand rnd(uint32_t(401 + f.index * 17));
+    GroundShadow(cr, cx + 4, h - 10, w * 0.44, 9, 0.32);
+    auto rock = [&](double x, double y, double s, Rgb c) {
+        const int n = 7;
+        double pts[2 * n];
+        for (int k = 0; k < n; ++k) {
+            const double a = k * 2 * M_PI / n, r = s * rnd.Range(0.75, 1.05);
+            pts[2 * k] = x + std::cos(a) * r;
+            pts[2 * k + 1] = y + std::sin(a) * r * 0.7;
+        }
+        Polygon(cr, pts, n);
+        SetLitGradient(cr, x - s, y - s, 2 * s, 2 * s, c);
+        FillOutlined(cr, 1.2);
+        Highlight(cr, x - s * 0.3, y - s * 0.3, s * 0.5, s * 0.3, 0.3);
+    };
+    switch (f.index % 3) {
+    case 0:
+        for (int i = 0; i < 11; ++i) {
+            const double row = i < 5 ? 0 : i < 9 ? 1 : 2;
+            rock(cx - 30 + (i - (row == 0 ? 0 : row == 1 ? 5 : 9)) * 15 + row * 8 + rnd.Range(-3, 3),
+                 h - 16 - row * 12, rnd.Range(8, 12) - row, i % 2 ? pal::kStone : pal::kStoneDark);
+        }
+        break;
+    case 1:
+        Block(cr, cx - 36, h - 30, 30, 18, pal::kStone, 1.4);
+        Block(cr, cx - 4, h - 26, 34, 16, pal::kStoneLight, 1.4);
+        Block(cr, cx - 22, h - 44, 28, 16, pal::kStoneLight, 1.4);
+        // A fallen column drum, end on.
+        Ellipse(cr, cx + 26, h - 40, 12, 9);
+        SetLitGradient(cr, cx + 14, h - 49, 24, 18, pal::kStoneLight);
+        FillOutlined(cr, 1.4);
+        Ellipse(cr, cx + 26, h - 40, 6, 4.5);
+        SetColor(cr, pal::kStoneDark, 0.5);
+        cairo_fill(cr);
+        rock(cx - 38, h - 12, 6, pal::kStoneDark);
+        rock(cx + 38, h - 14, 5, pal::kStone);
+        break;
+    default:
+        cairo_save(cr);
+        cairo_translate(cr, cx, h - 30);
+        cairo_rotate(cr, -0.18);
+        RoundRect(cr, -34, -12, 60, 22, 3);
+        SetLitGradient(cr, -34, -12, 60, 22, pal::kStoneLight);
+        FillOutlined(cr, 1.4);
+        // Carved waves on the slab, broken off at the right.
+        cairo_move_to(cr, -28, -1);
+        for (double x = -28; x < 14; x += 8) cairo_curve_to(cr, x + 2, -5, x + 6, -5, x + 8, -1);
+        Stroke(cr, pal::kStoneDark, 1.2, 0.8);
+        cairo_restore(cr);
+        rock(cx + 30, h - 20, 10, pal::kStone);
+        rock(cx - 30, h - 14, 8, pal::kStoneDark);
+        Vine(cr, cx - 20, h - 12, cx + 6, h - 38, -6, 4);
+        break;
+    }
+    for (int i = 0; i < 4; ++i) Tuft(cr, rnd.Range(12, w - 12), h - rnd.Range(6, 12), 1.0, pal::kLeaf);
+}
+
 }  // namespace
 
 bool PaintLandmark(cairo_t* cr, const Frame& f) {
@@ -975,6 +1073,8 @@ bool PaintLandmark(cairo_t* cr, const Frame& f) {
     case kObjDoorKeys: KeyGem(cr, f.w / 2, f.h / 2, f.w / 2 - 6, f.index, true); return true;
     case kObjSunDisk: SunDisk(cr, f); return true;
     case kObjClam: GiantClam(cr, f); return true;
+    case kObjRosterBush: RosterBush(cr, f); return true;
+    case kObjRubble: Rubble(cr, f); return true;
     default: return false;
     }
 }
