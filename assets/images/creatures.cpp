@@ -197,62 +197,129 @@ void PaintCreature(cairo_t* cr, const Frame& f) {
         break;
     }
     case kCreatureDragonfly: {
-        // 6 wing frames across, 4 colour rows down.
+        // Seen from above, head up: 6 frames of one wing beat across, 4
+        // colours down. The wings sweep up and down (shortening as they
+        // rise out of view), the hind pair half a beat behind the front.
         static const Rgb bodies[4] = {pal::kSea, pal::kRed, pal::kLeaf, pal::kPurple};
-        const double beat = (f.column % 2) ? 0.35 : -0.25;
-        for (int s : {-1, 1}) {
-            for (int k = 0; k < 2; ++k) {
+        const Rgb body = bodies[f.row % 4];
+        const double phase = f.column * 2 * M_PI / 6;
+        for (int pair = 1; pair >= 0; --pair) {
+            const double p = phase + pair * M_PI * 0.5;
+            const double sweep = std::sin(p) * 0.28, span = 0.72 + 0.28 * std::cos(p);
+            for (int s : {-1, 1}) {
                 cairo_save(cr);
-                cairo_translate(cr, cx, cy - 2 + k * 4);
-                cairo_rotate(cr, s * (M_PI / 2 - beat - k * 0.3));
-                Ellipse(cr, 0, -6, 2.4, 6);
+                cairo_translate(cr, cx, cy - 3 + pair * 3);
+                cairo_rotate(cr, s * (M_PI / 2 + (pair ? 0.22 : -0.12) + sweep));
+                cairo_scale(cr, 1, span);
+                Ellipse(cr, 0, -5.5, 2.1, 5.8);
                 cairo_restore(cr);
-                SetColor(cr, pal::kWhite, 0.6);
-                FillOutlined(cr, 0.6);
+                cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 1, cx, cy, 11);
+                cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.75);
+                cairo_pattern_add_color_stop_rgba(g, 1, body.r, body.g, body.b, 0.5);
+                cairo_set_source(cr, g);
+                cairo_fill_preserve(cr);
+                cairo_pattern_destroy(g);
+                SetColor(cr, pal::kOutline, 0.7);
+                cairo_set_line_width(cr, 0.5);
+                cairo_stroke(cr);
             }
         }
-        RoundRect(cr, cx - 1.5, cy - 6, 3, 15, 1.5);
-        SetLitGradient(cr, cx - 1.5, cy - 6, 3, 15, bodies[f.row % 4]);
-        FillOutlined(cr, 0.8);
-        Ellipse(cr, cx, cy - 6, 2.4, 2.2);
-        SetColor(cr, bodies[f.row % 4]);
+        // Abdomen in segments, thorax and the big eyes.
+        for (int k = 0; k < 5; ++k) {
+            Ellipse(cr, cx, cy + 1.5 + k * 2.2, 1.3 - k * 0.12, 1.4);
+            SetColor(cr, k % 2 ? Darker(body, 0.3) : body);
+            FillOutlined(cr, 0.5);
+        }
+        Ellipse(cr, cx, cy - 2, 2.1, 2.8);
+        SetLitGradient(cr, cx - 2, cy - 5, 4, 6, body);
         FillOutlined(cr, 0.7);
+        for (int s : {-1, 1}) {
+            Ellipse(cr, cx + s * 1.4, cy - 5.3, 1.5, 1.4);
+            SetColor(cr, Darker(body, 0.45));
+            FillOutlined(cr, 0.5);
+        }
+        Ellipse(cr, cx - 1.6, cy - 5.8, 0.5, 0.4);
+        SetColor(cr, pal::kWhite, 0.9);
+        cairo_fill(cr);
         break;
     }
     case kCreatureHummingbird: {
         // Row = bird; columns: 0 flying left, 1 hovering facing left,
-        // 2 flying right, 3 hovering facing right.
+        // 2 flying right, 3 hovering facing right. Drawn facing left and
+        // mirrored for the right-facing columns.
         const bool right = f.column >= 2;
         const bool hover = f.column % 2 == 1;
-        static const Rgb colours[2] = {pal::kLeaf, pal::kPurple};
+        static const Rgb backs[2] = {Hex(0x2fae6a), Hex(0x3f7fe0)};
+        static const Rgb throats[2] = {pal::kRed, pal::kMagic};
+        const Rgb back = backs[f.row % 2];
         cairo_save(cr);
         cairo_translate(cr, cx, cy);
         if (right) cairo_scale(cr, -1, 1);
-        if (!hover) cairo_rotate(cr, -0.25);
-        Ellipse(cr, 2, 2, 8, 5);
-        SetLitGradient(cr, -6, -3, 16, 10, colours[f.row % 2]);
-        FillOutlined(cr, 1.0);
-        Ellipse(cr, -5, -2, 4, 4);
-        SetLitGradient(cr, -9, -6, 8, 8, colours[f.row % 2]);
-        FillOutlined(cr, 1.0);
-        cairo_move_to(cr, -8, -2);
-        cairo_line_to(cr, -15, -1);
-        SetColor(cr, pal::kOutline);
-        cairo_set_line_width(cr, 1.2);
-        cairo_stroke(cr);
-        Ellipse(cr, 3, -5, 3, hover ? 9 : 6);
-        SetColor(cr, pal::kWhite, 0.55);
-        FillOutlined(cr, 0.7);
-        Ellipse(cr, -1, 8, 2, 1.5);
-        SetColor(cr, pal::kRed);
-        cairo_fill(cr);
-        Ellipse(cr, -6, -3, 0.9, 0.9);
-        SetColor(cr, pal::kOutline);
-        cairo_fill(cr);
-        const double tail[] = {9, 3, 15, 0, 15, 7};
-        Polygon(cr, tail, 3);
-        SetColor(cr, Darker(colours[f.row % 2], 0.3));
+        cairo_rotate(cr, hover ? 0.55 : -0.1);  // hovering birds hang tail-down
+        // Far wing: a blurred fan while hovering, swept back in flight.
+        auto wing = [&](double lift, double alpha) {
+            cairo_save(cr);
+            cairo_translate(cr, 1, -2);
+            cairo_rotate(cr, lift);
+            cairo_move_to(cr, 0, 0);
+            cairo_curve_to(cr, 3, -6, 10, -12, 15, -13);
+            cairo_curve_to(cr, 11, -8, 6, -3, 4, 1);
+            cairo_close_path(cr);
+            cairo_restore(cr);
+            SetColor(cr, Lighter(back, 0.5), alpha);
+            cairo_fill_preserve(cr);
+            SetColor(cr, pal::kOutline, alpha);
+            cairo_set_line_width(cr, 0.7);
+            cairo_stroke(cr);
+        };
+        if (hover) {
+            for (int k = 0; k < 3; ++k) wing(-0.9 + k * 0.55, 0.28);
+        }
+        // Tail fan.
+        const double tail[] = {6, 1, 14, -1, 15, 3, 13, 6, 6, 4};
+        Polygon(cr, tail, 5);
+        SetLitGradient(cr, 6, -1, 9, 7, Darker(back, 0.35));
         FillOutlined(cr, 0.8);
+        // Body and head.
+        Ellipse(cr, 2, 1.5, 7.5, 4.2);
+        SetLitGradient(cr, -5, -3, 15, 9, back);
+        FillOutlined(cr, 1.0);
+        Ellipse(cr, 1, 3.5, 5, 1.8);
+        SetColor(cr, pal::kCream, 0.9);
+        cairo_fill(cr);
+        Ellipse(cr, -5, -1.5, 3.8, 3.6);
+        SetLitGradient(cr, -9, -5, 8, 7, back);
+        FillOutlined(cr, 1.0);
+        Ellipse(cr, -4.5, 1.6, 2.6, 1.6);  // the shining throat
+        SetColor(cr, throats[f.row % 2]);
+        cairo_fill(cr);
+        Highlight(cr, -5.5, 1.0, 1.6, 0.9, 0.7);
+        // Long thin bill and the eye.
+        cairo_move_to(cr, -8.5, -1.4);
+        cairo_line_to(cr, -16.5, 0.2);
+        SetColor(cr, pal::kOutline);
+        cairo_set_line_width(cr, 1.1);
+        cairo_stroke(cr);
+        Ellipse(cr, -6, -2.2, 1.0, 1.0);
+        SetColor(cr, pal::kOutline);
+        cairo_fill(cr);
+        Ellipse(cr, -6.3, -2.5, 0.35, 0.35);
+        SetColor(cr, pal::kWhite);
+        cairo_fill(cr);
+        // Near wing.
+        if (hover) {
+            for (int k = 0; k < 2; ++k) wing(-0.6 + k * 0.7, 0.45);
+        } else {
+            cairo_save(cr);
+            cairo_translate(cr, 2, -1);
+            cairo_move_to(cr, 0, 0);
+            cairo_curve_to(cr, 4, -3, 11, -4, 16, -3);
+            cairo_curve_to(cr, 11, 0, 6, 2, 2, 2);
+            cairo_close_path(cr);
+            cairo_restore(cr);
+            SetLitGradient(cr, 2, -4, 16, 6, Darker(back, 0.15));
+            FillOutlined(cr, 0.8);
+        }
         cairo_restore(cr);
         break;
     }

@@ -79,6 +79,12 @@ void PaintGrave(cairo_t* cr, const Frame& f);
 void PaintSunbeam(cairo_t* cr, const Frame& f);
 void PaintFog(cairo_t* cr, const Frame& f);
 
+// The landmarks (landmarks.cpp): statue, bath, labs, door and keys, sun disk,
+// clam. Paints the world object when it is one of them and says so.
+bool PaintLandmark(cairo_t* cr, const Frame& f);
+// One of the five alchemy-lab pieces centred at (cx, cy), scaled by s.
+void DrawLabPiece(cairo_t* cr, double cx, double cy, int piece, double s);
+
 // The large village props (props.cpp).
 void PaintHutStates(cairo_t* cr, const Frame& f);
 void PaintFruitTree(cairo_t* cr, const Frame& f);

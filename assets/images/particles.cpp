@@ -1,5 +1,6 @@
 // Particle strips, one picture per particle kind 0-26, animated frame to
 // frame (frame index over the frame count is the animation's progress).
+#include <algorithm>
 #include <cmath>
 
 #include "assets/images/canvas.h"
@@ -22,22 +23,66 @@ void Sparkle(cairo_t* cr, double cx, double cy, double t, Rgb c, double size, bo
     }
 }
 
-void Fish(cairo_t* cr, double cx, double cy, double len, Rgb body, Rgb stripe, double swish, double alpha) {
+
+// A soft lumpy puff of a few overlapping balls, lit from the upper left.
+void Puff(cairo_t* cr, double x, double y, double r, Rgb c, double alpha, uint32_t seed) {
+    Rand rnd(seed);
+    cairo_push_group(cr);
+    for (int i = 0; i < 5; ++i) {
+        const double a = i * 2 * M_PI / 5 + rnd.Range(0, 0.8), d = r * 0.45;
+        const double bx = x + std::cos(a) * d, by = y + std::sin(a) * d * 0.7, br = r * rnd.Range(0.5, 0.7);
+        Ellipse(cr, bx, by, br, br);
+        SetLitGradient(cr, x - r, y - r, 2 * r, 2 * r, c);
+        cairo_fill(cr);
+    }
+    Ellipse(cr, x, y, r * 0.7, r * 0.6);
+    SetLitGradient(cr, x - r, y - r, 2 * r, 2 * r, c);
+    cairo_fill(cr);
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, alpha);
+}
+
+void Fish(cairo_t* cr, double cx, double cy, double len, Rgb body, Rgb stripe, double swish,
+          double alpha, double facing) {
+    // Facing -1 swims left, +1 right; values between squash the fish as it
+    // turns about.
     cairo_save(cr);
     cairo_push_group(cr);
-    Ellipse(cr, cx, cy, len * 0.5, len * 0.22);
-    SetLitGradient(cr, cx - len / 2, cy - len * 0.22, len, len * 0.44, body);
-    FillOutlined(cr, 1.1);
-    const double tail[] = {cx + len * 0.42, cy, cx + len * 0.7, cy - len * 0.2 + swish, cx + len * 0.7, cy + len * 0.2 + swish};
-    Polygon(cr, tail, 3);
-    SetColor(cr, stripe);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, -facing, 1);
+    const double l = len, hgt = len * 0.26;
+    // Tail, fins, then the body over them.
+    const double tail[] = {l * 0.36, 0, l * 0.62, -hgt * 0.9 + swish, l * 0.55, swish * 0.5, l * 0.62, hgt * 0.9 + swish};
+    Polygon(cr, tail, 4);
+    SetLitGradient(cr, l * 0.36, -hgt, l * 0.3, 2 * hgt, stripe);
     FillOutlined(cr, 1.0);
-    cairo_rectangle(cr, cx - len * 0.05, cy - len * 0.2, len * 0.1, len * 0.4);
-    SetColor(cr, stripe, 0.9);
+    const double dorsal[] = {-l * 0.12, -hgt * 0.8, l * 0.05, -hgt * 1.5, l * 0.26, -hgt * 0.6};
+    Polygon(cr, dorsal, 3);
+    SetColor(cr, stripe);
+    FillOutlined(cr, 0.9);
+    cairo_move_to(cr, -l * 0.5, 0);
+    cairo_curve_to(cr, -l * 0.4, -hgt * 1.3, l * 0.25, -hgt * 1.1, l * 0.4, 0);
+    cairo_curve_to(cr, l * 0.25, hgt * 1.1, -l * 0.4, hgt * 1.2, -l * 0.5, 0);
+    cairo_close_path(cr);
+    SetLitGradient(cr, -l * 0.5, -hgt, l * 0.9, 2 * hgt, body);
+    cairo_fill_preserve(cr);
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    cairo_new_path(cr);
+    for (double sx : {-0.18, 0.12}) cairo_rectangle(cr, l * sx, -hgt * 1.3, l * 0.09, hgt * 2.6);
+    SetColor(cr, stripe, 0.95);
     cairo_fill(cr);
-    Ellipse(cr, cx - len * 0.32, cy - len * 0.04, 1.3, 1.3);
+    cairo_restore(cr);
+    SetColor(cr, pal::kOutline);
+    cairo_set_line_width(cr, 1.1);
+    cairo_stroke(cr);
+    Ellipse(cr, -l * 0.34, -hgt * 0.2, 1.6, 1.6);
+    SetColor(cr, pal::kWhite);
+    cairo_fill(cr);
+    Ellipse(cr, -l * 0.35, -hgt * 0.2, 0.9, 0.9);
     SetColor(cr, pal::kOutline);
     cairo_fill(cr);
+    Highlight(cr, -l * 0.15, -hgt * 0.4, l * 0.2, hgt * 0.35, 0.4);
     cairo_pop_group_to_source(cr);
     cairo_paint_with_alpha(cr, alpha);
     cairo_restore(cr);
@@ -74,55 +119,95 @@ void PaintParticle(cairo_t* cr, const Frame& f) {
         cairo_fill(cr);
         break;
     }
-    case 4: {  // dust puffs
+    case 4: {  // dust kicked up by feet: sandy puffs rising, swelling and thinning
+        for (int i = 0; i < 3; ++i) {
+            const double a = i * 2.1 + 0.4, d = 3 + t * f.w * 0.22;
+            const double x = cx + std::cos(a) * d, y = cy + 4 + std::sin(a) * d * 0.4 - t * 8;
+            Puff(cr, x, y, 4 + t * 6 + i, pal::kSand, 0.75 * (1 - t * t), uint32_t(40 + i));
+        }
+        break;
+    }
+    case 5: {  // a green cloud of algae billowing out and thinning, bubbles inside
+        const double grow = std::sin(std::min(1.0, t * 1.6) * M_PI / 2);
+        const double fade = t < 0.6 ? 1.0 : 1 - (t - 0.6) / 0.4;
         for (int i = 0; i < 4; ++i) {
-            double a = i * 1.7, d = t * f.w * 0.3;
-            Ellipse(cr, cx + std::cos(a) * d, cy + std::sin(a) * d * 0.5, 5 + t * 6, 4 + t * 4);
-            SetColor(cr, pal::kSandDark, 0.6 * (1 - t));
+            const double a = i * M_PI / 2 + t * 1.5;
+            Puff(cr, cx + std::cos(a) * 6 * grow, cy + std::sin(a) * 5 * grow, 5 + grow * 6,
+                 i % 2 ? pal::kLeafLight : pal::kLeaf, 0.6 * fade, uint32_t(60 + i));
+        }
+        for (int i = 0; i < 4; ++i) {
+            const double y = cy + 6 - std::fmod(t * 30 + i * 7, 20), x = cx - 6 + i * 4;
+            Ellipse(cr, x, y, 1.4, 1.4);
+            SetColor(cr, pal::kWhite, 0.8 * fade);
+            cairo_set_line_width(cr, 0.8);
+            cairo_stroke(cr);
+        }
+        break;
+    }
+    case 6: {  // a rainbow arc fading in and out, its feet softening into mist
+        const double alpha = std::sin(t * M_PI);
+        static const Rgb bands[6] = {pal::kRed, pal::kOrange, pal::kBanana, pal::kLeaf, pal::kBlue, pal::kPurple};
+        cairo_push_group(cr);
+        for (int i = 0; i < 6; ++i) {
+            cairo_arc(cr, cx, f.h - 2, std::min(f.w / 2 - 3, f.h * 0.86) - i * 4.2, M_PI, 2 * M_PI);
+            SetColor(cr, bands[i], 0.75);
+            cairo_set_line_width(cr, 4.6);
+            cairo_stroke(cr);
+        }
+        cairo_pattern_t* fadeFeet = cairo_pattern_create_linear(0, f.h * 0.35, 0, f.h);
+        cairo_pattern_add_color_stop_rgba(fadeFeet, 0, 1, 1, 1, 1);
+        cairo_pattern_add_color_stop_rgba(fadeFeet, 1, 1, 1, 1, 0);
+        cairo_pop_group_to_source(cr);
+        cairo_save(cr);
+        cairo_push_group(cr);
+        cairo_mask(cr, fadeFeet);
+        cairo_pop_group_to_source(cr);
+        cairo_paint_with_alpha(cr, alpha);
+        cairo_restore(cr);
+        cairo_pattern_destroy(fadeFeet);
+        break;
+    }
+    case 7:
+    case 26: {  // bubbles rising and wobbling, the last frames bursting
+        const double burst = kind == 26 ? std::max(0.0, (t - 0.75) / 0.25) : 0.0;
+        for (int i = 0; i < 3; ++i) {
+            const double y = f.h - 5 - t * (f.h - 10) - i * 5, x = cx + std::sin(t * 6 + i * 2) * 3 + (i - 1) * 4;
+            const double r = (2 + i * 0.9) * (1 + burst * 0.6);
+            Ellipse(cr, x, y, r, r);
+            SetColor(cr, pal::kSeaShallow, 0.25 * (1 - burst));
+            cairo_fill_preserve(cr);
+            SetColor(cr, pal::kWhite, 0.9 * (1 - burst));
+            cairo_set_line_width(cr, 0.9);
+            cairo_stroke(cr);
+            Ellipse(cr, x - r * 0.35, y - r * 0.35, r * 0.3, r * 0.22);
+            SetColor(cr, pal::kWhite, 0.95 * (1 - burst));
             cairo_fill(cr);
         }
         break;
     }
-    case 5: {  // green bubbling algae / potion blast
-        for (int i = 0; i < 5; ++i) {
-            double a = i * 1.256 + t * 2, d = 4 + t * f.w * 0.35;
-            Ellipse(cr, cx + std::cos(a) * d, cy + std::sin(a) * d, 3 + (i % 2) * 2, 3 + (i % 2) * 2);
-            SetLitGradient(cr, 0, 0, f.w, f.h, pal::kLeafLight, 1 - t * 0.8);
-            FillOutlined(cr, 0.8);
-        }
-        break;
-    }
-    case 6: {  // rainbow arc fading in and out
-        const double alpha = std::sin(t * M_PI);
-        static const Rgb bands[6] = {pal::kRed, pal::kOrange, pal::kBanana, pal::kLeaf, pal::kBlue, pal::kPurple};
-        for (int i = 0; i < 6; ++i) {
-            cairo_arc(cr, cx, f.h, f.h * 0.9 - i * 4, M_PI, 2 * M_PI);
-            SetColor(cr, bands[i], 0.6 * alpha);
-            cairo_set_line_width(cr, 4);
-            cairo_stroke(cr);
-        }
-        break;
-    }
-    case 7:
-    case 26: {  // bubbles rising
-        for (int i = 0; i < 3; ++i) {
-            double y = f.h - 4 - t * (f.h - 8) - i * 5, x = cx + std::sin(t * 6 + i) * 3 + (i - 1) * 4;
-            Ellipse(cr, x, y, 2 + i, 2 + i);
-            SetColor(cr, pal::kFoam, 0.25);
-            cairo_fill_preserve(cr);
-            SetColor(cr, pal::kWhite, 0.9);
-            cairo_set_line_width(cr, 1);
-            cairo_stroke(cr);
-        }
-        break;
-    }
-    case 8: {  // a candle flame flickering
-        RoundRect(cr, cx - 3, cy, 6, f.h / 2 - 2, 2);
-        SetLitGradient(cr, cx - 3, cy, 6, f.h / 2, pal::kCream);
+    case 8: {  // a candle flame flickering through a 9-frame loop
+        const double u = f.index * 2 * M_PI / n;
+        RoundRect(cr, cx - 3.5, cy + 1, 7, f.h / 2 - 4, 2);
+        SetLitGradient(cr, cx - 3.5, cy + 1, 7, f.h / 2 - 4, pal::kCream);
         FillOutlined(cr, 1);
-        const double flick = std::sin(f.index * 2.1) * 1.5;
-        Leaf(cr, cx, cy, cx + flick, cy - 10 - std::cos(f.index * 1.3) * 2, 3);
-        SetGlow(cr, cx, cy - 5, 9, pal::kFire);
+        Ellipse(cr, cx + 2, cy + 3, 1.2, 2.4);  // a wax drip
+        SetColor(cr, pal::kWhite, 0.9);
+        cairo_fill(cr);
+        cairo_move_to(cr, cx, cy + 1);
+        cairo_line_to(cr, cx, cy - 1.5);
+        SetColor(cr, pal::kOutline);
+        cairo_set_line_width(cr, 1.0);
+        cairo_stroke(cr);
+        const double sway = std::sin(u) * 1.4 + std::sin(2 * u) * 0.6, tall = 9 + std::cos(u * 2) * 1.5;
+        SetGlow(cr, cx, cy - 4, 10, pal::kFire, 0.55 + 0.1 * std::cos(u));
+        cairo_paint(cr);
+        cairo_move_to(cr, cx + sway, cy - 1.5 - tall);
+        cairo_curve_to(cr, cx + 3.6, cy - 6, cx + 3.2, cy, cx, cy);
+        cairo_curve_to(cr, cx - 3.2, cy, cx - 3.6, cy - 6, cx + sway, cy - 1.5 - tall);
+        SetVerticalGradient(cr, cy - 1.5 - tall, cy, pal::kFire, pal::kFireDeep);
+        FillOutlined(cr, 0.8);
+        Ellipse(cr, cx + sway * 0.3, cy - 3, 1.4, 2.6);
+        SetColor(cr, pal::kFireCore);
         cairo_fill(cr);
         break;
     }
@@ -186,29 +271,53 @@ void PaintParticle(cairo_t* cr, const Frame& f) {
         break;
     }
     case 11:
-    case 12: {  // waterfall water sliding down
-        const double off = f.index * (kind == 11 ? 2.0 : 8.0);
-        cairo_rectangle(cr, 8, 0, f.w - 16, f.h);
-        SetVerticalGradient(cr, 0, f.h, pal::kSeaShallow, pal::kSea, 0.75);
+    case 12: {  // waterfall water sliding down; the streaks travel exactly one
+                // frame height over the loop so it repeats seamlessly
+        const double period = f.h, off = std::fmod(f.index * period / n, period);
+        cairo_move_to(cr, 8, 0);
+        cairo_curve_to(cr, 6, f.h * 0.4, 9, f.h * 0.7, 6, f.h);
+        cairo_line_to(cr, f.w - 6, f.h);
+        cairo_curve_to(cr, f.w - 9, f.h * 0.7, f.w - 6, f.h * 0.4, f.w - 8, 0);
+        cairo_close_path(cr);
+        cairo_pattern_t* sheet = cairo_pattern_create_linear(0, 0, f.w, 0);
+        cairo_pattern_add_color_stop_rgba(sheet, 0, pal::kSea.r, pal::kSea.g, pal::kSea.b, 0.55);
+        cairo_pattern_add_color_stop_rgba(sheet, 0.35, pal::kSeaShallow.r, pal::kSeaShallow.g, pal::kSeaShallow.b, 0.8);
+        cairo_pattern_add_color_stop_rgba(sheet, 1, pal::kSeaDeep.r, pal::kSeaDeep.g, pal::kSeaDeep.b, 0.65);
+        cairo_set_source(cr, sheet);
         cairo_fill(cr);
-        for (int i = 0; i < 6; ++i) {
-            double x = 12 + i * (f.w - 24) / 5.0;
-            double y = std::fmod(off + i * 11, f.h);
-            cairo_move_to(cr, x, y);
-            cairo_line_to(cr, x, y + 14);
-            cairo_move_to(cr, x, y - f.h);
-            cairo_line_to(cr, x, y - f.h + 14);
+        cairo_pattern_destroy(sheet);
+        Rand streaks(uint32_t(kind * 13));
+        for (int i = 0; i < 9; ++i) {
+            const double x = 12 + i * (f.w - 24) / 8.0 + streaks.Range(-2, 2);
+            const double len = streaks.Range(10, 22), start = streaks.Range(0, period);
+            const double speed = kind == 11 ? 1.0 : 2.0;  // the lower fall runs faster
+            const double y = std::fmod(start + off * speed, period);
+            for (double k : {-1.0, 0.0}) {
+                cairo_move_to(cr, x, y + k * period);
+                cairo_line_to(cr, x + 0.5, y + k * period + len);
+            }
+            SetColor(cr, i % 3 ? pal::kFoam : pal::kWhite, i % 3 ? 0.6 : 0.9);
+            cairo_set_line_width(cr, i % 3 ? 1.5 : 2.2);
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            cairo_stroke(cr);
         }
-        SetColor(cr, pal::kFoam, 0.8);
-        cairo_set_line_width(cr, 2);
-        cairo_stroke(cr);
         break;
     }
-    case 13: {  // foam at the waterfall's foot
-        for (int i = 0; i < 7; ++i) {
-            double a = i * 0.9 + f.index * 0.6;
-            Ellipse(cr, cx + std::cos(a) * 16, cy + std::sin(a) * 8, 8, 5);
-            SetColor(cr, pal::kFoam, 0.75);
+    case 13: {  // churning foam at the waterfall's foot, rolling round in a loop
+        const double u = f.index * 2 * M_PI / n;
+        Ellipse(cr, cx, cy + 6, f.w * 0.44, f.h * 0.26);
+        SetColor(cr, pal::kSeaShallow, 0.35);
+        cairo_fill(cr);
+        for (int i = 0; i < 8; ++i) {
+            const double a = i * 2 * M_PI / 8 + u;
+            const double x = cx + std::cos(a) * f.w * 0.3, y = cy + 4 + std::sin(a) * f.h * 0.16;
+            const double r = 5 + 2.5 * (1 + std::sin(a * 2 + u)) ;
+            Puff(cr, x, y, r, pal::kFoam, 0.8, uint32_t(i));
+        }
+        for (int i = 0; i < 5; ++i) {
+            const double a = i * 1.3 - u * 2;
+            Ellipse(cr, cx + std::cos(a) * f.w * 0.18, cy - 2 + std::sin(a) * 4 - std::fabs(std::sin(u + i)) * 6, 1.6, 1.6);
+            SetColor(cr, pal::kWhite, 0.9);
             cairo_fill(cr);
         }
         break;
@@ -224,11 +333,17 @@ void PaintParticle(cairo_t* cr, const Frame& f) {
         }
         break;
     }
-    case 19: {  // footprints fading out
+    case 19: {  // a pair of bare footprints in the sand, fading out
+        const double alpha = 0.75 * (1 - t);
         for (int s : {-1, 1}) {
-            Ellipse(cr, cx + s * 4, cy + s * 2, 2.6, 4);
-            SetColor(cr, pal::kSandDark, 0.7 * (1 - t));
+            const double x = cx + s * 4.5, y = cy + s * 1.5;
+            Ellipse(cr, x, y + 1.5, 2.2, 3.6);
+            SetColor(cr, pal::kSandDark, alpha);
             cairo_fill(cr);
+            for (int k = 0; k < 4; ++k) {
+                Ellipse(cr, x - 1.8 + k * 1.2, y - 3.4 + std::fabs(k - 1.2) * 0.3, 0.6, 0.6);
+                cairo_fill(cr);
+            }
         }
         break;
     }
@@ -255,12 +370,15 @@ void PaintParticle(cairo_t* cr, const Frame& f) {
         }
         break;
     }
-    case 22: case 23: case 24: {  // reef fish: swim in, turn, swim out
+    case 22: case 23: case 24: {  // reef fish: fade in swimming right, turn about, swim back out left
         static const Rgb bodies[3] = {pal::kMango, pal::kSeaShallow, pal::kPink};
         static const Rgb stripes[3] = {pal::kWhite, pal::kBlue, pal::kPurple};
         const double alpha = std::min(1.0, std::sin(t * M_PI) * 2.5);
-        const double x = 8 + (f.w - 16) * (0.5 + 0.4 * std::cos(t * M_PI * 2));
-        Fish(cr, x, cy + std::sin(t * 12) * 2, f.w * 0.45, bodies[kind - 22], stripes[kind - 22], std::sin(f.index * 1.7) * 2, alpha);
+        const double x = 8 + (f.w - 16) * (0.5 - 0.4 * std::cos(t * M_PI * 2));
+        const double facing = -std::sin(t * M_PI * 2) >= 0 ? 1.0 : -1.0;
+        const double turn = std::min(1.0, std::fabs(std::sin(t * M_PI * 2)) * 3 + 0.15);
+        Fish(cr, x, cy + std::sin(t * 12) * 2, f.w * 0.42, bodies[kind - 22], stripes[kind - 22],
+             std::sin(f.index * 1.7) * 2, alpha, -facing * turn);
         break;
     }
     case 25: {  // a bee buzzing a figure of eight: 28 frames in one loop, wings beating

@@ -118,8 +118,8 @@ const std::map<ImageId, Look>& LooksById() {
         {eImage_MapHospitalStates, {150, 120, PaintWorldObject, kObjHospital}},
         {eImage_MapFoodbin, {72, 64, PaintWorldObject, kObjFoodBin}},
         {eImage_Cape, {40, 40, PaintWorldObject, kObjCape}},
-        {eImage_StatueFallen, {140, 90, PaintWorldObject, kObjStatueFallen}},
-        {eImage_StatueErect, {140, 150, PaintWorldObject, kObjStatueErect}},
+        {eImage_StatueFallen, {230, 150, PaintWorldObject, kObjStatueFallen}},
+        {eImage_StatueErect, {230, 150, PaintWorldObject, kObjStatueErect}},
         {eImage_Amppuddle, {90, 44, PaintWorldObject, kObjPuddle}},
         {eImage_Woodpile, {80, 44, PaintWorldObject, kObjWoodpile}},
         {eImage_Scaffolding, {100, 120, PaintWorldObject, kObjScaffolding}},
@@ -271,7 +271,7 @@ std::vector<PictureSpec> Build() {
     all.push_back(Named(kSplashFiles[1], 1, 1, 800, 600, PaintScenery, kSceneSplash1, true));
     all.push_back(Named(kSplashFiles[2], 1, 1, 800, 600, PaintScenery, kSceneSplash2, true));
     all.push_back(Named(kSplashFiles[3], 1, 1, 800, 600, PaintScenery, kSceneSplash3, true));
-    all.push_back(Named(kClamStatesFile, 2, 1, 48, 40, PaintWorldObject, kObjClam, false));
+    all.push_back(Named(kClamStatesFile, 2, 1, 80, 88, PaintWorldObject, kObjClam, false));
     all.push_back(Named(kDoorKeysFile, 3, 1, 32, 32, PaintWorldObject, kObjDoorKeys, false));
     all.push_back(Named(kRuinsRubbleFile, 3, 1, 100, 70, PaintWorldObject, kObjRubble, false));
     all.push_back(Named(kWindowIconFile, 1, 1, 64, 64, PaintWindowIcon, 0, false));

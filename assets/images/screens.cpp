@@ -643,21 +643,6 @@ void PaintCollectionItem(cairo_t* cr, const Frame& f) {
     }
 }
 
-void PaintGem(cairo_t* cr, const Frame& f) {
-    // The three door keys as gems: ash, cliff, clam.
-    static const Rgb gems[3] = {pal::kRed, pal::kLeaf, pal::kSea};
-    const double cx = f.w / 2, cy = f.h / 2;
-    const double pts[] = {cx, cy - 20, cx + 16, cy - 6, cx + 10, cy + 18, cx - 10, cy + 18, cx - 16, cy - 6};
-    Polygon(cr, pts, 5);
-    SetLitGradient(cr, cx - 16, cy - 20, 32, 38, gems[f.index % 3]);
-    FillOutlined(cr, 1.6);
-    const double facet[] = {cx, cy - 20, cx + 6, cy - 4, cx, cy + 18, cx - 6, cy - 4};
-    Polygon(cr, facet, 4);
-    SetColor(cr, pal::kWhite, 0.25);
-    cairo_fill(cr);
-    Highlight(cr, cx - 2, cy - 4, 12, 12, 0.6);
-}
-
 void PaintStoryMask(cairo_t* cr, const Frame& f) {
     // Masks laid over story pictures: a dark veil with a soft opening that
     // moves across (page 5) or flickers like firelight (the other two).

@@ -67,58 +67,14 @@ void Fruit(cairo_t* cr, double x, double y, int kind, double s) {
     Highlight(cr, x, y, 4 * s, 4 * s, 0.5);
 }
 
-void Tube(cairo_t* cr, double x0, double y0, double x1, double y1, double s) {
-    cairo_move_to(cr, x0, y0);
-    cairo_line_to(cr, x1, y1);
-    SetColor(cr, pal::kOutline);
-    cairo_set_line_width(cr, 4 * s);
-    cairo_stroke(cr);
-    cairo_move_to(cr, x0, y0);
-    cairo_line_to(cr, x1, y1);
-    SetColor(cr, pal::kSeaShallow);
-    cairo_set_line_width(cr, 2.4 * s);
-    cairo_stroke(cr);
-}
-
 void LabPiece(cairo_t* cr, double cx, double cy, int piece, double s) {
-    switch (piece) {
-    case 0:  // a glass retort
-        Ellipse(cr, cx - 3 * s, cy + 3 * s, 8 * s, 8 * s);
-        SetLitGradient(cr, cx - 11 * s, cy - 5 * s, 16 * s, 16 * s, pal::kSeaShallow, 0.9);
-        FillOutlined(cr, 1.2);
-        Tube(cr, cx + 3 * s, cy - 2 * s, cx + 14 * s, cy - 10 * s, s);
-        break;
-    case 1:  // a copper kettle
-        Ellipse(cr, cx, cy + 3 * s, 10 * s, 8 * s);
-        SetLitGradient(cr, cx - 10 * s, cy - 5 * s, 20 * s, 16 * s, pal::kOrange);
-        FillOutlined(cr, 1.2);
-        break;
-    case 2:  // a mortar
-        RoundRect(cr, cx - 10 * s, cy - 2 * s, 20 * s, 12 * s, 4 * s);
-        SetLitGradient(cr, cx - 10 * s, cy - 2 * s, 20 * s, 12 * s, pal::kStone);
-        FillOutlined(cr, 1.2);
-        break;
-    case 3:  // a bundle of tubes
-        for (int i = 0; i < 3; ++i) {
-            RoundRect(cr, cx - 9 * s + i * 6 * s, cy - 10 * s, 5 * s, 20 * s, 2 * s);
-            SetLitGradient(cr, cx - 9 * s, cy - 10 * s, 18 * s, 20 * s, pal::kMagic, 0.9);
-            FillOutlined(cr, 1.0);
-        }
-        break;
-    default:  // an old brass burner
-        RoundRect(cr, cx - 8 * s, cy - 4 * s, 16 * s, 12 * s, 3 * s);
-        SetLitGradient(cr, cx - 8 * s, cy - 4 * s, 16 * s, 12 * s, pal::kGold);
-        FillOutlined(cr, 1.2);
-        Ellipse(cr, cx, cy - 7 * s, 3 * s, 4 * s);
-        SetGlow(cr, cx, cy - 7 * s, 5 * s, pal::kFire);
-        cairo_fill(cr);
-        break;
-    }
+    DrawLabPiece(cr, cx, cy, piece, s);
 }
 
 }  // namespace
 
 void PaintWorldObject(cairo_t* cr, const Frame& f) {
+    if (PaintLandmark(cr, f)) return;
     const double w = f.w, h = f.h, cx = w / 2;
     Rand rnd(uint32_t(f.variant * 131 + f.index));
     switch (f.variant) {
@@ -746,46 +702,6 @@ void PaintCollectable(cairo_t* cr, const Frame& f) {
         SetGlow(cr, cx, cy - 4, 10, pal::kSun);
         cairo_fill(cr);
     }
-}
-
-void PaintGrave(cairo_t* cr, const Frame& f) {
-    // 44 x 55 graves with transparent surroundings, four kinds of marker.
-    const double cx = f.w / 2;
-    GroundShadow(cr, cx + 2, 46, 18, 6, 0.3);
-    Ellipse(cr, cx, 46, 17, 6);
-    SetLitGradient(cr, cx - 17, 40, 34, 12, pal::kBark);
-    FillOutlined(cr, 1.2);
-    switch (f.index) {
-    case 0:
-        RoundRect(cr, cx - 10, 12, 20, 34, 9);
-        SetLitGradient(cr, cx - 10, 12, 20, 34, pal::kStone);
-        FillOutlined(cr, 1.4);
-        break;
-    case 1:
-        RoundRect(cr, cx - 2.5, 8, 5, 38, 2);
-        RoundRect(cr, cx - 10, 16, 20, 5, 2);
-        SetLitGradient(cr, cx - 10, 8, 20, 38, pal::kWood);
-        FillOutlined(cr, 1.4);
-        break;
-    case 2:
-        for (int i = 0; i < 3; ++i) {
-            Ellipse(cr, cx - 6 + i * 6, 38 - i * 7, 8 - i * 1.5, 5);
-            SetLitGradient(cr, cx - 14, 20, 28, 24, pal::kStone);
-            FillOutlined(cr, 1.2);
-        }
-        break;
-    default:
-        RoundRect(cr, cx - 3, 10, 6, 36, 2);
-        SetLitGradient(cr, cx - 3, 10, 6, 36, pal::kBark);
-        FillOutlined(cr, 1.2);
-        Ellipse(cr, cx, 10, 7, 6);
-        SetLitGradient(cr, cx - 7, 4, 14, 12, pal::kStoneLight);
-        FillOutlined(cr, 1.2);
-        break;
-    }
-    Star(cr, cx - 9, 43, 2.6, 1.2, 5);
-    SetColor(cr, pal::kPink);
-    FillOutlined(cr, 0.6);
 }
 
 void PaintSunbeam(cairo_t* cr, const Frame& f) {
