@@ -1363,6 +1363,94 @@ void Plans(cairo_t* cr, const Frame& f, bool bath) {
     }
 }
 
+
+// A clump of jungle foliage: a lit ball of leaves with leaf tips at its rim.
+void LeafClump(cairo_t* cr, double x, double y, double r, Rand& rnd, double light) {
+    const Rgb base = Mix(pal::kJungle, pal::kLeaf, light);
+    for (int i = 0; i < 9; ++i) {
+        const double a = i * 2 * M_PI / 9 + rnd.Range(-0.2, 0.2);
+        const double tx = x + std::cos(a) * r * 1.15, ty = y + std::sin(a) * r * 1.15;
+        Leaf(cr, x + std::cos(a) * r * 0.5, y + std::sin(a) * r * 0.5, tx, ty, r * 0.32);
+        SetColor(cr, Darker(base, 0.15));
+        FillOutlined(cr, 1.0);
+    }
+    // Three overlapping lobes: outlined together, then filled over the
+    // inner outlines so the crown reads as one lumpy shape.
+    const double lobes[3][3] = {{-0.35, 0.1, 0.7}, {0.35, 0.15, 0.68}, {0.0, -0.3, 0.72}};
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const auto& l : lobes) {
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, x + l[0] * r, y + l[1] * r, l[2] * r, 0, 2 * M_PI);
+        }
+        if (pass == 0) {
+            SetColor(cr, pal::kOutline);
+            cairo_set_line_width(cr, 2.4);
+            cairo_stroke(cr);
+        } else {
+            SetLitGradient(cr, x - r, y - r, 2 * r, 2 * r, base);
+            cairo_fill(cr);
+        }
+    }
+    for (int i = 0; i < 4; ++i) {
+        const double lx = x - r * 0.5 + rnd.Range(-r * 0.2, r * 0.5), ly = y - r * 0.45 + rnd.Range(-r * 0.2, r * 0.4);
+        Leaf(cr, lx, ly, lx + r * 0.35, ly - r * 0.2, r * 0.12);
+        SetColor(cr, Lighter(base, 0.35), 0.8);
+        cairo_fill(cr);
+    }
+}
+
+// A vine hanging straight down from (x, y) with leaves along it.
+void HangingVine(cairo_t* cr, double x, double y, double len, Rand& rnd) {
+    Vine(cr, x, y, x + rnd.Range(-6, 6), y + len, rnd.Range(-8, 8), int(len / 10));
+}
+
+// The jungle canopy over the island's top-left corner, hiding what lies
+// beneath until the door is opened: dense crowns down to a lumpy edge
+// running from the top right to the bottom left, vines hanging from it.
+void Canopy(cairo_t* cr, const Frame& f) {
+    const double w = f.w, h = f.h;
+    Rand rnd(148);
+    auto edge = [&](double x) { return h * 0.92 * std::pow(std::max(0.0, 1 - x / w), 0.7); };
+    cairo_move_to(cr, 0, 0);
+    for (double x = 0; x <= w; x += 10) cairo_line_to(cr, x, edge(x));
+    cairo_line_to(cr, w, 0);
+    cairo_close_path(cr);
+    SetColor(cr, pal::kJungle);
+    cairo_fill(cr);
+    // Crowns from the deep interior out to the lit edge.
+    for (int pass = 0; pass < 3; ++pass)
+        for (int i = 0; i < 40; ++i) {
+            const double x = rnd.Range(-10, w - 20), e = edge(x);
+            if (e < 20) continue;
+            const double depth = pass == 2 ? rnd.Range(0.85, 1.0) : pass == 1 ? rnd.Range(0.55, 0.9) : rnd.Range(0.0, 0.6);
+            const double y = e * depth, r = rnd.Range(22, 38) * (pass == 2 ? 0.8 : 1.0);
+            LeafClump(cr, x, y, r, rnd, 0.15 + pass * 0.25 + rnd.Range(0, 0.15));
+        }
+    for (int i = 0; i < 12; ++i) {
+        const double x = rnd.Range(20, w * 0.8);
+        HangingVine(cr, x, edge(x) - 6, rnd.Range(24, 60), rnd);
+    }
+}
+
+// A branch of a great tree reaching in from the top right, heavy with
+// leaves, that villagers walk beneath.
+void TreeOverhang(cairo_t* cr, const Frame& f) {
+    const double w = f.w, h = f.h;
+    Rand rnd(155);
+    cairo_move_to(cr, w + 4, 6);
+    cairo_curve_to(cr, w * 0.7, 20, w * 0.45, 36, w * 0.12, 62);
+    cairo_line_to(cr, w * 0.14, 70);
+    cairo_curve_to(cr, w * 0.45, 48, w * 0.7, 34, w + 4, 26);
+    cairo_close_path(cr);
+    SetLitGradient(cr, 0, 6, w, 64, pal::kBark);
+    FillOutlined(cr, 1.6);
+    for (int i = 0; i < 16; ++i) {
+        const double t = rnd.Unit(), x = w * (1 - t * 0.85), y = 12 + t * 52 + rnd.Range(-22, 14);
+        LeafClump(cr, x, y, rnd.Range(16, 28), rnd, rnd.Range(0.3, 0.8));
+    }
+    for (int i = 0; i < 5; ++i) HangingVine(cr, rnd.Range(30, w - 20), rnd.Range(50, 80), rnd.Range(30, h - 90), rnd);
+}
+
 }  // namespace
 
 bool PaintLandmark(cairo_t* cr, const Frame& f) {
@@ -1390,6 +1478,8 @@ bool PaintLandmark(cairo_t* cr, const Frame& f) {
     case kObjFoodBin: FoodBin(cr, f); return true;
     case kObjScaffolding: Scaffolding(cr, f); return true;
     case kObjCape: Cape(cr, f); return true;
+    case kObjCanopy: Canopy(cr, f); return true;
+    case kObjTreeOverhang: TreeOverhang(cr, f); return true;
     case kObjBathPlans: Plans(cr, f, true); return true;
     case kObjStatuePlans: Plans(cr, f, false); return true;
     default: return false;
