@@ -705,18 +705,37 @@ void PaintCollectable(cairo_t* cr, const Frame& f) {
 }
 
 void PaintSunbeam(cairo_t* cr, const Frame& f) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, f.w, 0);
-    cairo_pattern_add_color_stop_rgba(p, 0, 1, 0.95, 0.6, 0);
-    cairo_pattern_add_color_stop_rgba(p, 0.5, 1, 0.95, 0.6, 0.45);
-    cairo_pattern_add_color_stop_rgba(p, 1, 1, 0.95, 0.6, 0);
-    cairo_move_to(cr, f.w * 0.3, 0);
-    cairo_line_to(cr, f.w * 0.7, 0);
-    cairo_line_to(cr, f.w, f.h);
-    cairo_line_to(cr, 0, f.h);
-    cairo_close_path(cr);
-    cairo_set_source(cr, p);
+    // A shaft of sunlight slanting down from the upper left into the hidden
+    // room: it lands at the bottom right of the picture, where the sun disk
+    // stands below it. Soft edges, a brighter core and floating motes.
+    const double w = f.w, h = f.h;
+    const double topX = w * 0.22, footX = w * 0.76, topHalf = w * 0.14, footHalf = w * 0.22;
+    for (int layer = 0; layer < 3; ++layer) {
+        const double spread = 1.0 - layer * 0.3, alpha = 0.16 + layer * 0.1;
+        cairo_move_to(cr, topX - topHalf * spread, 0);
+        cairo_line_to(cr, topX + topHalf * spread, 0);
+        cairo_line_to(cr, footX + footHalf * spread, h);
+        cairo_line_to(cr, footX - footHalf * spread, h);
+        cairo_close_path(cr);
+        cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, h);
+        cairo_pattern_add_color_stop_rgba(p, 0, 1, 0.97, 0.78, alpha * 0.6);
+        cairo_pattern_add_color_stop_rgba(p, 0.7, 1, 0.93, 0.6, alpha);
+        cairo_pattern_add_color_stop_rgba(p, 1, 1, 0.9, 0.5, alpha * 0.4);
+        cairo_set_source(cr, p);
+        cairo_fill(cr);
+        cairo_pattern_destroy(p);
+    }
+    Rand rnd(144);
+    for (int i = 0; i < 40; ++i) {
+        const double t = rnd.Unit(), x = topX + (footX - topX) * t + rnd.Range(-1, 1) * (topHalf + (footHalf - topHalf) * t) * 0.7;
+        const double y = t * h, r = rnd.Range(0.8, 2.0);
+        Ellipse(cr, x, y, r, r);
+        SetColor(cr, pal::kCream, rnd.Range(0.4, 0.8));
+        cairo_fill(cr);
+    }
+    Ellipse(cr, footX, h - 6, footHalf * 1.1, 10);
+    SetGlow(cr, footX, h - 6, footHalf * 1.1, pal::kSun, 0.35);
     cairo_fill(cr);
-    cairo_pattern_destroy(p);
 }
 
 void PaintFog(cairo_t* cr, const Frame& f) {
