@@ -1451,6 +1451,45 @@ void TreeOverhang(cairo_t* cr, const Frame& f) {
     for (int i = 0; i < 5; ++i) HangingVine(cr, rnd.Range(30, w - 20), rnd.Range(50, 80), rnd.Range(30, h - 90), rnd);
 }
 
+
+// Flowers laid on a grave, three offerings: a posy of hibiscus tied with
+// a leaf, a ring of frangipani, and a few blossoms strewn in the grass.
+void GraveFlowers(cairo_t* cr, const Frame& f) {
+    const double w = f.w, h = f.h, cx = w / 2;
+    Rand rnd(131 + f.index);
+    GroundShadow(cr, cx + 1, h - 6, 16, 3.5, 0.25);
+    switch (f.index % 3) {
+    case 0:
+        for (int i = -2; i <= 2; ++i) {
+            Line(cr, cx + 8, h - 6, cx - 4 + i * 3, h - 16 - std::abs(i), pal::kLeafDark, 1.2);
+        }
+        for (int i = -1; i <= 1; ++i) {
+            Leaf(cr, cx + 2, h - 10, cx - 8 + i * 4, h - 22 + std::abs(i) * 3, 2.6);
+            SetColor(cr, pal::kLeaf);
+            FillOutlined(cr, 0.7);
+        }
+        for (int i = 0; i < 3; ++i) Flower(cr, cx - 8 + i * 5, h - 18 + (i % 2) * 4, 4.4, i == 1 ? pal::kPink : pal::kRed);
+        Line(cr, cx + 3, h - 11, cx + 5, h - 7, pal::kGold, 2.0);
+        break;
+    case 1:
+        for (int i = 0; i < 9; ++i) {
+            const double a = i * 2 * M_PI / 9;
+            Leaf(cr, cx + std::cos(a) * 9, h - 12 + std::sin(a) * 4.5, cx + std::cos(a + 0.5) * 12, h - 12 + std::sin(a + 0.5) * 6, 1.8);
+            SetColor(cr, pal::kLeafDark);
+            FillOutlined(cr, 0.6);
+            Flower(cr, cx + std::cos(a) * 9, h - 12 + std::sin(a) * 4.5, 3.4, i % 2 ? pal::kWhite : pal::kCream);
+        }
+        break;
+    default:
+        for (int i = 0; i < 6; ++i) {
+            const double x = rnd.Range(6, w - 6), y = rnd.Range(h - 16, h - 5);
+            Tuft(cr, x, y + 3, 0.8, pal::kLeaf);
+            Flower(cr, x, y - 2, 3.2, i % 3 == 0 ? pal::kPink : i % 3 == 1 ? pal::kSun : pal::kWhite);
+        }
+        break;
+    }
+}
+
 }  // namespace
 
 bool PaintLandmark(cairo_t* cr, const Frame& f) {
@@ -1479,6 +1518,7 @@ bool PaintLandmark(cairo_t* cr, const Frame& f) {
     case kObjScaffolding: Scaffolding(cr, f); return true;
     case kObjCape: Cape(cr, f); return true;
     case kObjCanopy: Canopy(cr, f); return true;
+    case kObjGraveFlowers: GraveFlowers(cr, f); return true;
     case kObjTreeOverhang: TreeOverhang(cr, f); return true;
     case kObjBathPlans: Plans(cr, f, true); return true;
     case kObjStatuePlans: Plans(cr, f, false); return true;
