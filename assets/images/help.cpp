@@ -189,7 +189,7 @@ void Illustration(cairo_t* cr, int which, double cx, double cy) {
         break;
     case 7:  // puzzles
         Grass(cr, cx, ground, 90);
-        Obj(cr, PaintWorldObject, kObjStatueFallen, 0, 140, 90, cx + 10, ground + 8, 1.15);
+        Obj(cr, PaintWorldObject, kObjStatueFallen, 0, 230, 150, cx + 22, ground + 8, 0.72);
         DisplayText(cr, "?", cx + 55, cy - 40, 44, pal::kGold, 2.5);
         DrawVillager(cr, cx - 60, ground + 2, 1.5, Who(true, 8, 6, 10, 0, 0));
         break;

@@ -1052,6 +1052,444 @@ void Rubble(cairo_t* cr, const Frame& f) {
     for (int i = 0; i < 4; ++i) Tuft(cr, rnd.Range(12, w - 12), h - rnd.Range(6, 12), 1.0, pal::kLeaf);
 }
 
+
+// A thatched roof over [x0, x1] with its eaves at y and its ridge at top,
+// with straw lines and an outline.
+void ThatchRoof(cairo_t* cr, double x0, double x1, double y, double top, Rgb c) {
+    const double mid = (x0 + x1) / 2;
+    cairo_move_to(cr, x0, y);
+    cairo_curve_to(cr, x0 + 8, y - 6, mid - 8, top + 2, mid, top);
+    cairo_curve_to(cr, mid + 8, top + 2, x1 - 8, y - 6, x1, y);
+    cairo_curve_to(cr, mid, y + 4, mid, y + 4, x0, y);
+    cairo_close_path(cr);
+    SetLitGradient(cr, x0, top, x1 - x0, y - top + 4, c);
+    cairo_fill_preserve(cr);
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    cairo_new_path(cr);
+    for (int i = 0; i <= 12; ++i) {
+        const double x = x0 + (x1 - x0) * i / 12.0;
+        cairo_move_to(cr, x, y + 4);
+        cairo_line_to(cr, mid + (x - mid) * 0.25, top);
+    }
+    SetColor(cr, Darker(c, 0.35), 0.5);
+    cairo_set_line_width(cr, 0.9);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    SetColor(cr, pal::kOutline);
+    cairo_set_line_width(cr, 1.6);
+    cairo_stroke(cr);
+}
+
+// The healing hut at medicine levels 1-3: a small hut with drying herbs,
+// a bigger one with a sign, then a long house with a sick bed under an
+// awning and an herb garden.
+void Hospital(cairo_t* cr, const Frame& f) {
+    const double w = f.w, h = f.h, cx = w / 2;
+    const int level = f.index;
+    Rand rnd(94);
+    GroundShadow(cr, cx + 5, h - 10, w * (0.3 + level * 0.07), 9, 0.32);
+    const double hw = 30 + level * (level == 2 ? 7 : 10), top = h - 46 - level * 6;
+    const double x0 = cx - hw, x1 = cx + hw;
+    RoundRect(cr, x0, top, 2 * hw, h - 12 - top, 4);
+    SetLitGradient(cr, x0, top, 2 * hw, h - 12 - top, pal::kWoodLight);
+    FillOutlined(cr, 1.6);
+    for (double x = x0 + 6; x < x1 - 3; x += 7) Line(cr, x, top + 3, x, h - 14, pal::kWood, 1.0, 0.7);
+    RoundRect(cr, cx - 8, h - 40, 16, 28, 7);  // doorway
+    SetColor(cr, pal::kBarkDark);
+    FillOutlined(cr, 1.2);
+    if (level == 2) {
+        // A leaf awning over a sick bed at the right.
+        for (double x : {x1 + 2, x1 + 18}) Line(cr, x, h - 36, x, h - 12, pal::kBarkDark, 2.2);
+        const double awn[] = {x1 - 4, h - 42, x1 + 22, h - 38, x1 + 21, h - 32, x1 - 4, h - 34};
+        Polygon(cr, awn, 4);
+        SetLitGradient(cr, x1 - 4, h - 42, 26, 10, pal::kLeaf);
+        FillOutlined(cr, 1.2);
+        RoundRect(cr, x1 + 1, h - 22, 20, 6, 2);
+        SetLitGradient(cr, x1 + 1, h - 22, 20, 6, pal::kCream);
+        FillOutlined(cr, 1.0);
+        Ellipse(cr, x1 + 6, h - 24, 3, 2.2);
+        SetColor(cr, pal::kWhite);
+        FillOutlined(cr, 0.8);
+    }
+    ThatchRoof(cr, x0 - 10, x1 + 10, top + 6, top - 30 - level * 4, pal::kThatch);
+    // The healer's sign: a red cross on a white board.
+    const double sx = cx + hw * 0.5, sy = top + 8;
+    RoundRect(cr, sx - 8, sy, 16, 14, 2);
+    SetColor(cr, pal::kCream);
+    FillOutlined(cr, 1.1);
+    cairo_rectangle(cr, sx - 1.8, sy + 2.5, 3.6, 9);
+    cairo_rectangle(cr, sx - 5, sy + 5.2, 10, 3.6);
+    SetColor(cr, pal::kRed);
+    cairo_fill(cr);
+    // Herb bundles drying under the eaves.
+    for (int i = 0; i < 2 + level; ++i) {
+        const double bx = x0 + 8 + i * 9, by = top + 6;
+        Line(cr, bx, by, bx, by + 5, pal::kBarkDark, 0.8);
+        Leaf(cr, bx, by + 4, bx + (i % 2 ? 2 : -2), by + 14, 2.6);
+        SetColor(cr, i % 2 ? pal::kLeaf : pal::kLeafDark);
+        FillOutlined(cr, 0.7);
+    }
+    if (level >= 1)
+        for (int i = 0; i < 4 + level * 2; ++i) {
+            const double x = x0 - 4 + i * 7, y = h - 8 - (i % 2) * 3;
+            if (x > cx - 12) break;
+            Tuft(cr, x, y, 0.9, pal::kLeafDark);
+            Flower(cr, x, y - 6, 2.4, i % 3 ? pal::kPink : pal::kWhite);
+        }
+    for (int i = 0; i < 4; ++i) Tuft(cr, rnd.Range(8, w - 8), h - rnd.Range(6, 10), 1.0, pal::kLeaf);
+}
+
+// The village food basket, filling from empty (0) to heaped (4).
+void FoodBin(cairo_t* cr, const Frame& f) {
+    const double w = f.w, h = f.h, cx = w / 2;
+    const int fill = f.index;
+    Rand rnd(95);
+    (void)w;
+    GroundShadow(cr, cx + 3, h - 6, 30, 5, 0.32);
+    const double rimY = 26, rx = 27;
+    // Inside of the basket behind the food.
+    Ellipse(cr, cx, rimY, rx, 7);
+    SetColor(cr, pal::kBarkDark);
+    FillOutlined(cr, 1.3);
+    // The food heap, one more layer for each step of the store.
+    for (int layer = 0; layer < fill; ++layer) {
+        const int count = 7 - layer;
+        const double spread = (rx - 5) * (1 - layer * 0.2);
+        for (int k = 0; k < count; ++k) {
+            const int i = layer * 7 + k;
+            const double x = cx - spread + 2 * spread * (k + 0.5) / count + rnd.Range(-1.5, 1.5);
+            const double y = rimY + 1 - layer * 4.5 + rnd.Range(-1.2, 1.2);
+            switch (i % 4) {
+            case 0:
+                Leaf(cr, x - 5, y - 3, x + 5, y + 3, 2.4);
+                SetLitGradient(cr, x - 6, y - 4, 12, 8, pal::kBanana);
+                FillOutlined(cr, 0.9);
+                break;
+            case 3:
+                Ellipse(cr, x, y, 4.2, 4.2);  // a coconut
+                SetLitGradient(cr, x - 4, y - 4, 8, 8, pal::kBark);
+                FillOutlined(cr, 0.9);
+                break;
+            default:
+                Ellipse(cr, x, y, 4.5, 4);
+                SetLitGradient(cr, x - 5, y - 5, 10, 9, i % 4 == 1 ? pal::kMango : pal::kPapaya);
+                FillOutlined(cr, 0.9);
+                Highlight(cr, x, y, 3, 3, 0.5);
+                break;
+            }
+        }
+    }
+    // The woven basket body.
+    cairo_move_to(cr, cx - rx, rimY);
+    cairo_curve_to(cr, cx - rx + 1, h - 12, cx - rx + 6, h - 8, cx, h - 8);
+    cairo_curve_to(cr, cx + rx - 6, h - 8, cx + rx - 1, h - 12, cx + rx, rimY);
+    cairo_curve_to(cr, cx + rx * 0.6, rimY + 8, cx - rx * 0.6, rimY + 8, cx - rx, rimY);
+    cairo_close_path(cr);
+    SetLitGradient(cr, cx - rx, rimY, 2 * rx, h - 8 - rimY, pal::kThatch);
+    cairo_fill_preserve(cr);
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    cairo_new_path(cr);
+    for (int row = 0; row < 6; ++row)
+        for (int i = 0; i < 9; ++i) {
+            const double x = cx - rx + i * 7 + (row % 2) * 3.5, y = rimY + 6 + row * 5;
+            Ellipse(cr, x, y, 3, 1.8);
+            SetColor(cr, (i + row) % 2 ? pal::kBambooDark : pal::kWoodLight, 0.5);
+            cairo_fill(cr);
+        }
+    cairo_restore(cr);
+    SetColor(cr, pal::kOutline);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    // The rim band in front.
+    cairo_move_to(cr, cx - rx, rimY);
+    cairo_curve_to(cr, cx - rx * 0.6, rimY + 8, cx + rx * 0.6, rimY + 8, cx + rx, rimY);
+    SetColor(cr, pal::kOutline);
+    cairo_set_line_width(cr, 4.2);
+    cairo_stroke_preserve(cr);
+    SetColor(cr, pal::kBamboo);
+    cairo_set_line_width(cr, 2.4);
+    cairo_stroke(cr);
+}
+
+// Bamboo scaffolding: lashed poles, braces, two plank decks and a ladder.
+void Scaffolding(cairo_t* cr, const Frame& f) {
+    const double w = f.w, h = f.h;
+    GroundShadow(cr, w / 2 + 4, h - 6, w * 0.42, 6, 0.3);
+    auto pole = [&](double x0, double y0, double x1, double y1, double r) {
+        cairo_move_to(cr, x0, y0);
+        cairo_line_to(cr, x1, y1);
+        SetColor(cr, pal::kOutline);
+        cairo_set_line_width(cr, 2 * r + 2);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_stroke_preserve(cr);
+        SetColor(cr, pal::kBamboo);
+        cairo_set_line_width(cr, 2 * r);
+        cairo_stroke_preserve(cr);
+        SetColor(cr, pal::kWhite, 0.35);
+        cairo_set_line_width(cr, r * 0.6);
+        cairo_stroke(cr);
+        // Nodes of the bamboo.
+        const double len = std::hypot(x1 - x0, y1 - y0);
+        for (double d = 14; d < len - 6; d += 18) {
+            const double x = x0 + (x1 - x0) * d / len, y = y0 + (y1 - y0) * d / len;
+            const double nx = -(y1 - y0) / len * r, ny = (x1 - x0) / len * r;
+            Line(cr, x - nx, y - ny, x + nx, y + ny, pal::kBambooDark, 1.1);
+        }
+    };
+    auto lash = [&](double x, double y) {
+        Line(cr, x - 2.5, y - 2.5, x + 2.5, y + 2.5, pal::kBarkDark, 1.4);
+        Line(cr, x + 2.5, y - 2.5, x - 2.5, y + 2.5, pal::kBarkDark, 1.4);
+    };
+    const double xs[3] = {14, w / 2, w - 14};
+    // Back braces, then the poles, then the decks.
+    pole(xs[0], h - 14, xs[1], 50, 1.6);
+    pole(xs[1], h - 14, xs[2], 50, 1.6);
+    for (double x : xs) pole(x, h - 6, x, 6, 2.6);
+    for (double y : {50.0, 92.0}) {
+        RoundRect(cr, 6, y - 4, w - 12, 7, 2);
+        SetLitGradient(cr, 6, y - 4, w - 12, 7, pal::kWood);
+        FillOutlined(cr, 1.3);
+        for (double x = 22; x < w - 10; x += 16) Line(cr, x, y - 3, x, y + 2, pal::kBarkDark, 0.8, 0.6);
+        for (double x : xs) lash(x, y);
+    }
+    pole(6, 20, w - 6, 20, 1.8);
+    for (double x : xs) lash(x, 20);
+    // A ladder leaning on the lower deck, a bucket up top.
+    for (double dx : {0.0, 9.0}) pole(62 + dx, h - 6, 72 + dx, 48, 1.2);
+    for (int i = 0; i < 5; ++i) {
+        const double t = (i + 1) / 6.0, y = h - 6 - t * (h - 54), x = 62 + t * 10;
+        Line(cr, x, y, x + 9, y, pal::kBambooDark, 1.4);
+    }
+    RoundRect(cr, 22, 36, 12, 10, 2);
+    SetLitGradient(cr, 22, 36, 12, 10, pal::kBark);
+    FillOutlined(cr, 1.0);
+}
+
+// The chief's robe of red and gold feathers laid over a rock, waiting for a
+// new chief.
+void Cape(cairo_t* cr, const Frame& f) {
+    const double w = f.w, h = f.h, cx = w / 2;
+    GroundShadow(cr, cx + 2, h - 6, 16, 4, 0.32);
+    Ellipse(cr, cx, h - 13, 15, 9);
+    SetLitGradient(cr, cx - 15, h - 22, 30, 18, pal::kStone);
+    FillOutlined(cr, 1.3);
+    cairo_move_to(cr, cx - 8, 8);
+    cairo_curve_to(cr, cx - 3, 6, cx + 3, 6, cx + 8, 8);
+    cairo_curve_to(cr, cx + 14, 16, cx + 17, 24, cx + 16, h - 10);
+    cairo_curve_to(cr, cx + 6, h - 7, cx - 6, h - 7, cx - 16, h - 10);
+    cairo_curve_to(cr, cx - 17, 24, cx - 14, 16, cx - 8, 8);
+    cairo_close_path(cr);
+    SetLitGradient(cr, cx - 17, 6, 34, h - 14, Hex(0xc8321e));
+    cairo_fill_preserve(cr);
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    cairo_new_path(cr);
+    // Rows of feather scallops, gold and red.
+    for (int row = 0; row < 6; ++row)
+        for (int i = -4; i <= 4; ++i) {
+            const double x = cx + i * 4 + (row % 2) * 2, y = 11 + row * 4.5;
+            cairo_arc(cr, x, y, 2.4, 0, M_PI);
+            SetColor(cr, row % 3 == 1 ? pal::kGold : Hex(0x9a2012), 0.85);
+            cairo_set_line_width(cr, 1.1);
+            cairo_stroke(cr);
+        }
+    cairo_restore(cr);
+    SetColor(cr, pal::kOutline);
+    cairo_set_line_width(cr, 1.3);
+    cairo_stroke(cr);
+    // The gold collar.
+    cairo_move_to(cr, cx - 8, 8);
+    cairo_curve_to(cr, cx - 4, 13, cx + 4, 13, cx + 8, 8);
+    SetColor(cr, pal::kOutline);
+    cairo_set_line_width(cr, 3.6);
+    cairo_stroke_preserve(cr);
+    SetColor(cr, pal::kGold);
+    cairo_set_line_width(cr, 2.2);
+    cairo_stroke(cr);
+}
+
+// The plans the drawers find, scratched on a bark sheet: the bath's pool
+// with its ring of blocks and columns, or the statue with the ropes and
+// the arc she is to be hauled up along.
+void Plans(cairo_t* cr, const Frame& f, bool bath) {
+    const double w = f.w, h = f.h, cx = w / 2, cy = h / 2 + 1;
+    cairo_move_to(cr, 5, 8);
+    cairo_curve_to(cr, 20, 4, 60, 10, w - 5, 6);
+    cairo_line_to(cr, w - 4, h - 8);
+    cairo_curve_to(cr, 60, h - 4, 20, h - 10, 4, h - 6);
+    cairo_close_path(cr);
+    SetLitGradient(cr, 4, 4, w - 8, h - 8, pal::kParchment);
+    FillOutlined(cr, 1.4);
+    const Rgb ink = pal::kSeaDeep;
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    if (bath) {
+        Ellipse(cr, cx, cy + 2, 24, 13);
+        Stroke(cr, ink, 1.3, 0.85);
+        Ellipse(cr, cx, cy + 2, 18, 9);
+        Stroke(cr, ink, 0.9, 0.7);
+        for (int i = 0; i < 12; ++i) {
+            const double a = i * M_PI / 6;
+            Line(cr, cx + std::cos(a) * 18, cy + 2 + std::sin(a) * 9, cx + std::cos(a) * 24, cy + 2 + std::sin(a) * 13, ink, 0.8, 0.7);
+        }
+        for (double x : {cx - 30, cx + 30}) {
+            cairo_rectangle(cr, x - 2.5, cy - 14, 5, 14);
+            Stroke(cr, ink, 1.0, 0.8);
+        }
+        for (int i = 0; i < 3; ++i) Line(cr, cx - 10 + i * 6, cy + 16 + i * 1.5, cx - 4 + i * 6, cy + 16 + i * 1.5, ink, 0.9, 0.7);
+    } else {
+        // The figure lying, the arc, the figure standing.
+        Line(cr, cx - 34, cy + 12, cx - 12, cy + 12, ink, 2.2, 0.8);
+        Ellipse(cr, cx - 36, cy + 12, 2.6, 2.6);
+        Stroke(cr, ink, 1.0, 0.8);
+        cairo_arc(cr, cx - 6, cy + 12, 20, -M_PI * 0.95, -M_PI * 0.55);
+        Stroke(cr, ink, 0.9, 0.7);
+        const double tip[] = {cx - 12, cy - 8, cx - 8, cy - 5, cx - 13, cy - 3};
+        Polygon(cr, tip, 3);
+        SetColor(cr, ink, 0.7);
+        cairo_fill(cr);
+        const double body[] = {cx + 10, cy + 12, cx + 22, cy + 12, cx + 19, cy - 8, cx + 13, cy - 8};
+        Polygon(cr, body, 4);
+        Stroke(cr, ink, 1.1, 0.85);
+        Ellipse(cr, cx + 16, cy - 12, 3.5, 3.5);
+        Stroke(cr, ink, 1.0, 0.85);
+        const double crown[] = {cx + 13, cy - 15, cx + 14, cy - 19, cx + 16, cy - 16, cx + 18, cy - 19, cx + 19, cy - 15};
+        Polygon(cr, crown, 5);
+        Stroke(cr, ink, 0.8, 0.85);
+        cairo_rectangle(cr, cx + 7, cy + 12, 18, 5);
+        Stroke(cr, ink, 1.0, 0.8);
+        for (int i = 0; i < 3; ++i) Line(cr, cx + 16, cy - 6, cx + 30, cy - 14 + i * 6, ink, 0.6, 0.6);
+    }
+}
+
+
+// A clump of jungle foliage: a lit ball of leaves with leaf tips at its rim.
+void LeafClump(cairo_t* cr, double x, double y, double r, Rand& rnd, double light) {
+    const Rgb base = Mix(pal::kJungle, pal::kLeaf, light);
+    for (int i = 0; i < 9; ++i) {
+        const double a = i * 2 * M_PI / 9 + rnd.Range(-0.2, 0.2);
+        const double tx = x + std::cos(a) * r * 1.15, ty = y + std::sin(a) * r * 1.15;
+        Leaf(cr, x + std::cos(a) * r * 0.5, y + std::sin(a) * r * 0.5, tx, ty, r * 0.32);
+        SetColor(cr, Darker(base, 0.15));
+        FillOutlined(cr, 1.0);
+    }
+    // Three overlapping lobes: outlined together, then filled over the
+    // inner outlines so the crown reads as one lumpy shape.
+    const double lobes[3][3] = {{-0.35, 0.1, 0.7}, {0.35, 0.15, 0.68}, {0.0, -0.3, 0.72}};
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const auto& l : lobes) {
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, x + l[0] * r, y + l[1] * r, l[2] * r, 0, 2 * M_PI);
+        }
+        if (pass == 0) {
+            SetColor(cr, pal::kOutline);
+            cairo_set_line_width(cr, 2.4);
+            cairo_stroke(cr);
+        } else {
+            SetLitGradient(cr, x - r, y - r, 2 * r, 2 * r, base);
+            cairo_fill(cr);
+        }
+    }
+    for (int i = 0; i < 4; ++i) {
+        const double lx = x - r * 0.5 + rnd.Range(-r * 0.2, r * 0.5), ly = y - r * 0.45 + rnd.Range(-r * 0.2, r * 0.4);
+        Leaf(cr, lx, ly, lx + r * 0.35, ly - r * 0.2, r * 0.12);
+        SetColor(cr, Lighter(base, 0.35), 0.8);
+        cairo_fill(cr);
+    }
+}
+
+// A vine hanging straight down from (x, y) with leaves along it.
+void HangingVine(cairo_t* cr, double x, double y, double len, Rand& rnd) {
+    Vine(cr, x, y, x + rnd.Range(-6, 6), y + len, rnd.Range(-8, 8), int(len / 10));
+}
+
+// The jungle canopy over the island's top-left corner, hiding what lies
+// beneath until the door is opened: dense crowns down to a lumpy edge
+// running from the top right to the bottom left, vines hanging from it.
+void Canopy(cairo_t* cr, const Frame& f) {
+    const double w = f.w, h = f.h;
+    Rand rnd(148);
+    auto edge = [&](double x) { return h * 0.92 * std::pow(std::max(0.0, 1 - x / w), 0.7); };
+    cairo_move_to(cr, 0, 0);
+    for (double x = 0; x <= w; x += 10) cairo_line_to(cr, x, edge(x));
+    cairo_line_to(cr, w, 0);
+    cairo_close_path(cr);
+    SetColor(cr, pal::kJungle);
+    cairo_fill(cr);
+    // Crowns from the deep interior out to the lit edge.
+    for (int pass = 0; pass < 3; ++pass)
+        for (int i = 0; i < 40; ++i) {
+            const double x = rnd.Range(-10, w - 20), e = edge(x);
+            if (e < 20) continue;
+            const double depth = pass == 2 ? rnd.Range(0.85, 1.0) : pass == 1 ? rnd.Range(0.55, 0.9) : rnd.Range(0.0, 0.6);
+            const double y = e * depth, r = rnd.Range(22, 38) * (pass == 2 ? 0.8 : 1.0);
+            LeafClump(cr, x, y, r, rnd, 0.15 + pass * 0.25 + rnd.Range(0, 0.15));
+        }
+    for (int i = 0; i < 12; ++i) {
+        const double x = rnd.Range(20, w * 0.8);
+        HangingVine(cr, x, edge(x) - 6, rnd.Range(24, 60), rnd);
+    }
+}
+
+// A branch of a great tree reaching in from the top right, heavy with
+// leaves, that villagers walk beneath.
+void TreeOverhang(cairo_t* cr, const Frame& f) {
+    const double w = f.w, h = f.h;
+    Rand rnd(155);
+    cairo_move_to(cr, w + 4, 6);
+    cairo_curve_to(cr, w * 0.7, 20, w * 0.45, 36, w * 0.12, 62);
+    cairo_line_to(cr, w * 0.14, 70);
+    cairo_curve_to(cr, w * 0.45, 48, w * 0.7, 34, w + 4, 26);
+    cairo_close_path(cr);
+    SetLitGradient(cr, 0, 6, w, 64, pal::kBark);
+    FillOutlined(cr, 1.6);
+    for (int i = 0; i < 16; ++i) {
+        const double t = rnd.Unit(), x = w * (1 - t * 0.85), y = 12 + t * 52 + rnd.Range(-22, 14);
+        LeafClump(cr, x, y, rnd.Range(16, 28), rnd, rnd.Range(0.3, 0.8));
+    }
+    for (int i = 0; i < 5; ++i) HangingVine(cr, rnd.Range(30, w - 20), rnd.Range(50, 80), rnd.Range(30, h - 90), rnd);
+}
+
+
+// Flowers laid on a grave, three offerings: a posy of hibiscus tied with
+// a leaf, a ring of frangipani, and a few blossoms strewn in the grass.
+void GraveFlowers(cairo_t* cr, const Frame& f) {
+    const double w = f.w, h = f.h, cx = w / 2;
+    Rand rnd(131 + f.index);
+    GroundShadow(cr, cx + 1, h - 6, 16, 3.5, 0.25);
+    switch (f.index % 3) {
+    case 0:
+        for (int i = -2; i <= 2; ++i) {
+            Line(cr, cx + 8, h - 6, cx - 4 + i * 3, h - 16 - std::abs(i), pal::kLeafDark, 1.2);
+        }
+        for (int i = -1; i <= 1; ++i) {
+            Leaf(cr, cx + 2, h - 10, cx - 8 + i * 4, h - 22 + std::abs(i) * 3, 2.6);
+            SetColor(cr, pal::kLeaf);
+            FillOutlined(cr, 0.7);
+        }
+        for (int i = 0; i < 3; ++i) Flower(cr, cx - 8 + i * 5, h - 18 + (i % 2) * 4, 4.4, i == 1 ? pal::kPink : pal::kRed);
+        Line(cr, cx + 3, h - 11, cx + 5, h - 7, pal::kGold, 2.0);
+        break;
+    case 1:
+        for (int i = 0; i < 9; ++i) {
+            const double a = i * 2 * M_PI / 9;
+            Leaf(cr, cx + std::cos(a) * 9, h - 12 + std::sin(a) * 4.5, cx + std::cos(a + 0.5) * 12, h - 12 + std::sin(a + 0.5) * 6, 1.8);
+            SetColor(cr, pal::kLeafDark);
+            FillOutlined(cr, 0.6);
+            Flower(cr, cx + std::cos(a) * 9, h - 12 + std::sin(a) * 4.5, 3.4, i % 2 ? pal::kWhite : pal::kCream);
+        }
+        break;
+    default:
+        for (int i = 0; i < 6; ++i) {
+            const double x = rnd.Range(6, w - 6), y = rnd.Range(h - 16, h - 5);
+            Tuft(cr, x, y + 3, 0.8, pal::kLeaf);
+            Flower(cr, x, y - 2, 3.2, i % 3 == 0 ? pal::kPink : i % 3 == 1 ? pal::kSun : pal::kWhite);
+        }
+        break;
+    }
+}
+
 }  // namespace
 
 bool PaintLandmark(cairo_t* cr, const Frame& f) {
@@ -1075,6 +1513,15 @@ bool PaintLandmark(cairo_t* cr, const Frame& f) {
     case kObjClam: GiantClam(cr, f); return true;
     case kObjRosterBush: RosterBush(cr, f); return true;
     case kObjRubble: Rubble(cr, f); return true;
+    case kObjHospital: Hospital(cr, f); return true;
+    case kObjFoodBin: FoodBin(cr, f); return true;
+    case kObjScaffolding: Scaffolding(cr, f); return true;
+    case kObjCape: Cape(cr, f); return true;
+    case kObjCanopy: Canopy(cr, f); return true;
+    case kObjGraveFlowers: GraveFlowers(cr, f); return true;
+    case kObjTreeOverhang: TreeOverhang(cr, f); return true;
+    case kObjBathPlans: Plans(cr, f, true); return true;
+    case kObjStatuePlans: Plans(cr, f, false); return true;
     default: return false;
     }
 }

@@ -264,9 +264,20 @@ void PaintParticle(cairo_t* cr, const Frame& f) {
         cairo_translate(cr, cx, cy);
         cairo_rotate(cr, f.column * M_PI / 6);
         cairo_scale(cr, 1.0, 0.4 + 0.6 * std::fabs(std::cos(f.column * M_PI / 6)));
-        Leaf(cr, -8, 0, 8, 0, 4.5);
-        SetLitGradient(cr, -8, -5, 16, 10, petals[f.row % 3]);
-        FillOutlined(cr, 1);
+        // A petal: narrow at its base, broad and notched at its tip.
+        cairo_move_to(cr, -8, 0);
+        cairo_curve_to(cr, -4, -3, 2, -6.5, 7, -4);
+        cairo_curve_to(cr, 8.5, -2.5, 8.5, -1, 6.5, 0);
+        cairo_curve_to(cr, 8.5, 1, 8.5, 2.5, 7, 4);
+        cairo_curve_to(cr, 2, 6.5, -4, 3, -8, 0);
+        cairo_close_path(cr);
+        SetLitGradient(cr, -8, -6, 16, 12, petals[f.row % 3]);
+        FillOutlined(cr, 0.9);
+        cairo_move_to(cr, -6, 0);
+        cairo_line_to(cr, 3, 0);
+        SetColor(cr, Darker(petals[f.row % 3], 0.25), 0.6);
+        cairo_set_line_width(cr, 0.7);
+        cairo_stroke(cr);
         cairo_restore(cr);
         break;
     }
@@ -360,14 +371,15 @@ void PaintParticle(cairo_t* cr, const Frame& f) {
         }
         break;
     }
-    case 21: {  // light smoke rising and spreading
-        for (int i = 0; i < 5; ++i) {
-            double y = f.h * 0.8 - t * f.h * 0.5 - i * 8, x = cx + std::sin(t * 4 + i) * 8;
-            double r = 10 + t * 22 + i * 3;
-            Ellipse(cr, x, y, r, r * 0.8);
-            SetGlow(cr, x, y, r, Hex(0xdcd6d0), 0.5 * (1 - t) + 0.05);
-            cairo_fill(cr);
-        }
+    case 21: {  // a puff of light smoke: dense and small over the fire, rising,
+               // swelling into a soft lumpy cloud and thinning away
+        const double grow = std::sqrt(t);
+        const double x = cx + std::sin(t * 3.0) * 6, y = f.h * 0.78 - t * f.h * 0.42;
+        const double r = 9 + grow * 30, alpha = 0.75 * (1 - t) * (1 - t) + 0.04;
+        Ellipse(cr, x, y, r * 1.3, r * 1.2);
+        SetGlow(cr, x, y, r * 1.3, Hex(0xe8e2da), alpha * 0.6);
+        cairo_fill(cr);
+        Puff(cr, x, y, r, Mix(Hex(0xf4f0ea), Hex(0xb8b0a8), 0.3 + 0.3 * (1 - t)), alpha, 21);
         break;
     }
     case 22: case 23: case 24: {  // reef fish: fade in swimming right, turn about, swim back out left
