@@ -1,10 +1,10 @@
 #include "assets/images/picture_writer.h"
 
+#include "assets/common/picture_files.h"
+
 
 #include <cstddef>
 #include <cstdio>
-#include <jpeglib.h>
-#include <png.h>
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -36,7 +36,7 @@ cairo_surface_t* PaintSheet(const PictureSpec& spec) {
 
 bool WritePng(cairo_surface_t* surface, const std::string& path) {
     // Always 8-bit RGBA, even for a fully opaque picture, so every .png the
-    // game loads carries its alpha channel. No time stamp is written.
+    // game loads carries its alpha channel.
     cairo_surface_flush(surface);
     const int w = cairo_image_surface_get_width(surface);
     const int h = cairo_image_surface_get_height(surface);
@@ -56,14 +56,7 @@ bool WritePng(cairo_surface_t* surface, const std::string& path) {
             o[3] = (unsigned char)a;
         }
     }
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = png_uint_32(w);
-    image.height = png_uint_32(h);
-    image.format = PNG_FORMAT_RGBA;
-    const bool ok = png_image_write_to_file(&image, path.c_str(), 0, rgba.data(), 0, nullptr) != 0;
-    png_image_free(&image);
-    return ok;
+    return asset_files::WritePngRgba(path, w, h, rgba.data());
 }
 
 bool WriteJpeg(cairo_surface_t* surface, const std::string& path) {
@@ -72,23 +65,8 @@ bool WriteJpeg(cairo_surface_t* surface, const std::string& path) {
     const int h = cairo_image_surface_get_height(surface);
     const int stride = cairo_image_surface_get_stride(surface);
     const unsigned char* data = cairo_image_surface_get_data(surface);
-    FILE* out = std::fopen(path.c_str(), "wb");
-    if (!out) return false;
-    jpeg_compress_struct cinfo;
-    jpeg_error_mgr jerr;
-    cinfo.err = jpeg_std_error(&jerr);
-    jpeg_create_compress(&cinfo);
-    jpeg_stdio_dest(&cinfo, out);
-    cinfo.image_width = JDIMENSION(w);
-    cinfo.image_height = JDIMENSION(h);
-    cinfo.input_components = 3;
-    cinfo.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&cinfo);
-    jpeg_set_quality(&cinfo, 92, TRUE);
-    jpeg_start_compress(&cinfo, TRUE);
-    std::vector<unsigned char> line(size_t(w) * 3);
-    while (cinfo.next_scanline < cinfo.image_height) {
-        const uint32_t* px = reinterpret_cast<const uint32_t*>(data + size_t(cinfo.next_scanline) * stride);
+    return asset_files::WriteJpegRgb(path, w, h, [&](int y, uint8_t* line) {
+        const uint32_t* px = reinterpret_cast<const uint32_t*>(data + size_t(y) * stride);
         for (int x = 0; x < w; ++x) {
             // JPEG pictures are opaque: whatever is transparent shows the
             // outline colour rather than undefined premultiplied black.
@@ -99,12 +77,7 @@ bool WriteJpeg(cairo_surface_t* surface, const std::string& path) {
             line[size_t(x) * 3 + 1] = (unsigned char)(g + (0x1a * (255 - a)) / 255);
             line[size_t(x) * 3 + 2] = (unsigned char)(b + (0x10 * (255 - a)) / 255);
         }
-        JSAMPROW row = line.data();
-        jpeg_write_scanlines(&cinfo, &row, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    jpeg_destroy_compress(&cinfo);
-    return std::fclose(out) == 0;
+    }, 92);
 }
 
 static bool WriteOne(const PictureSpec& spec, cairo_surface_t* s, const std::string& path) {
