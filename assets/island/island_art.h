@@ -2,6 +2,9 @@
 // The island's pictures, painted from the same description as its content map.
 #include <cairo.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "assets/island/island_description.h"
 
 namespace island {
@@ -21,6 +24,11 @@ constexpr int kOverviewSide = 424;
 double Noise(double x, double y, uint32_t seed);
 double Fbm(double x, double y, uint32_t seed, int octaves);
 uint32_t Hash(int x, int y, uint32_t seed);
+
+// Built walls: thin blocking rock standing against a paved floor (the lab
+// hall's north and west walls), one flag per cell. They are painted as
+// masonry, not as mountain.
+std::vector<uint8_t> WallCells(const CellGrid& cells);
 
 // Terrain and fixed features, used by PaintIsland.
 void PaintTerrain(const Description& d, const CellGrid& ground, uint32_t* pixels, int stride);

@@ -158,7 +158,61 @@ bool IsInterior(const Cell& c) { return c.mat == kInterior && c.obj != 33; }
 
 const Rgb kOutline{52, 38, 30};
 
+Field FromFlags(const std::vector<uint8_t>& flags) {
+    Field f;
+    constexpr int per = kCellSize / kStep;
+    for (int r = 0; r < kCells; ++r)
+        for (int c = 0; c < kCells; ++c)
+            if (flags[size_t(r * kCells + c)])
+                for (int j = 0; j < per; ++j)
+                    for (int i = 0; i < per; ++i) f.At(c * per + i, r * per + j) = 1.0f;
+    return f;
+}
+
 }  // namespace
+
+std::vector<uint8_t> WallCells(const CellGrid& g) {
+    // A wall is a small patch of blocking rock touching a paved floor: flood
+    // the rock from every cell beside a floor and keep only the small pieces
+    // (a mountain or massif next to a floor stays a mountain).
+    constexpr size_t kMaxWallCells = 2000;
+    std::vector<uint8_t> wall(size_t(kCellCount), 0), seen(size_t(kCellCount), 0);
+    auto rock = [&](int r, int c) {
+        if (r < 0 || c < 0 || r >= kCells || c >= kCells) return false;
+        const Cell& k = g[size_t(r * kCells + c)];
+        return k.blk && k.mat == kRock && k.obj == 0;
+    };
+    auto floor = [&](int r, int c) {
+        if (r < 0 || c < 0 || r >= kCells || c >= kCells) return false;
+        return IsInterior(g[size_t(r * kCells + c)]);
+    };
+    const int dr[4] = {1, -1, 0, 0}, dc[4] = {0, 0, 1, -1};
+    for (int r = 0; r < kCells; ++r)
+        for (int c = 0; c < kCells; ++c) {
+            size_t i = size_t(r * kCells + c);
+            if (seen[i] || !rock(r, c)) continue;
+            bool touches = false;
+            for (int k = 0; k < 4; ++k) touches = touches || floor(r + dr[k], c + dc[k]);
+            if (!touches) continue;
+            std::vector<size_t> piece{i}, todo{i};
+            seen[i] = 1;
+            while (!todo.empty() && piece.size() <= kMaxWallCells) {
+                size_t at = todo.back();
+                todo.pop_back();
+                int ar = int(at) / kCells, ac = int(at) % kCells;
+                for (int k = 0; k < 4; ++k) {
+                    int nr = ar + dr[k], nc = ac + dc[k];
+                    if (!rock(nr, nc) || seen[size_t(nr * kCells + nc)]) continue;
+                    seen[size_t(nr * kCells + nc)] = 1;
+                    piece.push_back(size_t(nr * kCells + nc));
+                    todo.push_back(size_t(nr * kCells + nc));
+                }
+            }
+            if (piece.size() <= kMaxWallCells)
+                for (size_t at : piece) wall[at] = 1;
+        }
+    return wall;
+}
 
 double Noise(double x, double y, uint32_t seed) {
     int x0 = int(std::floor(x)), y0 = int(std::floor(y));
@@ -181,6 +235,57 @@ double Fbm(double x, double y, uint32_t seed, int octaves) {
     return sum / norm;
 }
 
+namespace {
+
+// Masonry seen from above: a top of coursed capstones, lit from the upper
+// left, and where the wall ends to the south its face of smaller blocks.
+template <class WallAt>
+Rgb WallColour(int x, int y, const WallAt& wallAt) {
+    constexpr int kFace = 20;
+    double fx = x + 0.5, fy = y + 0.5;
+    bool face = !wallAt(x, y + kFace);
+    Rgb c;
+    if (face) {
+        int bottom = (y / kCellSize + 1) * kCellSize;
+        while (wallAt(x, bottom)) bottom += kCellSize;
+        double t = (bottom - fy) / kFace;   // 0 at the foot, 1 at the top edge
+        int course = int((bottom - fy) / 7.0);
+        double v = (bottom - fy) - course * 7.0;
+        double off = (course % 2) * 9 + (Hash(course, 0, 181) % 5);
+        int block = int(std::floor((fx + off) / 18.0));
+        double u = fx + off - block * 18.0;
+        double tone = 0.86 + 0.2 * ((Hash(block, course, 183) & 255) / 255.0);
+        c = Scale(Mix(Rgb{112, 102, 90}, Rgb{150, 138, 120}, Noise(fx / 5.0, fy / 5.0, 185)), tone);
+        if (u < 1.2 || v < 1.2) c = Rgb{66, 58, 50};
+        else if (v > 5.4) c = Scale(c, 1.1);   // the top of each block catches light
+        c = Scale(c, 0.72 + 0.3 * t);
+        if (t > 0.92) c = Mix(c, Rgb{214, 204, 184}, 0.5);   // the lit arris
+        if (t < 0.12) c = Mix(c, kOutline, 0.6);
+    } else {
+        int row = int(fy / 12.0);
+        double v = fy - row * 12.0;
+        double off = Hash(row, 1, 187) % 26;
+        int stone = int(std::floor((fx + off) / 26.0));
+        double u = fx + off - stone * 26.0;
+        double tone = 0.88 + 0.18 * ((Hash(stone, row, 189) & 255) / 255.0);
+        c = Scale(Mix(Rgb{166, 156, 138}, Rgb{198, 188, 166}, Noise(fx / 6.0, fy / 6.0, 191)), tone);
+        if (u < 1.4 || v < 1.4) c = Rgb{88, 80, 70};
+        else if (u < 3.0 || v < 3.0) c = Scale(c, 1.1);
+        else if (u > 23.5 || v > 9.8) c = Scale(c, 0.84);
+        if (Noise(fx / 3.0, fy / 3.0, 193) > 0.82) c = Scale(c, 0.9);
+        double moss = SmoothStep(0.66, 0.74, Fbm(fx / 14.0, fy / 14.0, 195, 2));
+        c = Mix(c, Rgb{104, 136, 66}, moss * 0.5);
+        // The whole top is lit on its west and north sides, darker to the east.
+        if (!wallAt(x - 2, y) || !wallAt(x, y - 2)) c = Scale(c, 1.12);
+        if (!wallAt(x + 2, y)) c = Scale(c, 0.78);
+    }
+    bool edge = !wallAt(x - 1, y) || !wallAt(x + 1, y) || !wallAt(x, y - 1) || !wallAt(x, y + 1);
+    if (edge) c = Mix(c, kOutline, 0.85);
+    return c;
+}
+
+}  // namespace
+
 void PaintTerrain(const Description& d, const CellGrid& g, uint32_t* pixels, int stride) {
     Field land = FromCells(g, [](const Cell& c) { return !IsWater(c); });
     Field landFar = land;
@@ -192,7 +297,20 @@ void PaintTerrain(const Description& d, const CellGrid& g, uint32_t* pixels, int
     Field deep = RoundedDistance(deepCells, 40);
     Field deepExact = SignedDistance(deepCells);   // the open sea's narrow ring keeps its width
     for (size_t i = 0; i < deep.v.size(); ++i) deep.v[i] = std::max(deep.v[i], deepExact.v[i] - 10.0f);
+    std::vector<uint8_t> walls = WallCells(g);
+    auto wallAt = [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= kMapSize || y >= kMapSize) return false;
+        return walls[size_t((y / kCellSize) * kCells + x / kCellSize)] != 0;
+    };
+    Field wallShadow = FromFlags(walls);
+    Blur(wallShadow, 1);
     Field raisedCells = FromCells(g, IsRaised);
+    for (int r = 0; r < kCells; ++r)
+        for (int c = 0; c < kCells; ++c)
+            if (walls[size_t(r * kCells + c)])
+                for (int j = 0; j < kCellSize / kStep; ++j)
+                    for (int i = 0; i < kCellSize / kStep; ++i)
+                        raisedCells.At(c * kCellSize / kStep + i, r * kCellSize / kStep + j) = 0.0f;
     Field raisedWide = raisedCells, raisedHuge = raisedCells, shadow = raisedCells;
     Blur(raisedWide, 9);
     Blur(raisedHuge, 24);
@@ -212,13 +330,19 @@ void PaintTerrain(const Description& d, const CellGrid& g, uint32_t* pixels, int
     Field toWater = DistanceInside(FromCells(g, [](const Cell& c) { return !IsWater(c); }));
     for (size_t i = 0; i < sand.v.size(); ++i)
         sand.v[i] = std::max(sand.v[i], sandExact.v[i] - std::max(0.0f, toWater.v[i] - 20.0f));
-    Field rock = FromCells(g, [](const Cell& c) { return c.mat == kRock && !IsRaised(c); });
+    // Flat rock: rounded and bent like the soil, so shelves end in lobes,
+    // not in a straight cut; the small pieces under features keep their shape.
+    Field rockCells = FromCells(g, [](const Cell& c) { return c.mat == kRock && !IsRaised(c); });
+    Field rock = RoundedDistance(rockCells, 24);
+    Field rockExact = SignedDistance(rockCells);
+    for (size_t i = 0; i < rock.v.size(); ++i) rock.v[i] = std::max(rock.v[i], rockExact.v[i] - 4.0f);
+    Field rockWide = rockCells;
+    Blur(rockWide, 7);
     Field inner = FromCells(g, IsInterior);
     Field innerWide = inner;
     Rect furrows;
     for (const Feature& f : d.features)
         if (f.kind == "furrows") furrows = f.r;
-    Blur(rock, 1);
     Blur(inner, 1);
     Blur(innerWide, 3);
 
@@ -289,7 +413,8 @@ void PaintTerrain(const Description& d, const CellGrid& g, uint32_t* pixels, int
                 double soilW = SmoothStep(-3, 3, soilEdge) * (1 - creep);
                 double sandEdge = sand.Sample(wx, wy) + coarse * 36 + fine * 5;
                 double sandW = SmoothStep(-3, 3, sandEdge);
-                double rockW = SmoothStep(0.45, 0.55, rock.Sample(wx, wy) + n2 * 0.2);
+                double rockEdgeD = rock.Sample(wx, wy) + coarse * 30 + fine * 5 + n2 * 8;
+                double rockW = SmoothStep(-2.5, 2.5, rockEdgeD);
                 double innerF = inner.Sample(px, py);
                 double innerW = SmoothStep(0.42, 0.58, innerF + coarse * 0.25 + fine * 0.3);
                 // Grass lying over the border throws a faint shadow onto the bare ground.
@@ -320,9 +445,34 @@ void PaintTerrain(const Description& d, const CellGrid& g, uint32_t* pixels, int
                 sandCol = Mix(sandCol, Rgb{176, 152, 104}, SmoothStep(0.53, 0.5, coast) * 0.6);
                 double beachW = std::max(sandW, SmoothStep(0.58, 0.5, coast) * (1 - rockW) * 0.75);
                 col = Mix(col, sandCol, beachW);
-                Rgb rockCol = Mix(Rgb{150, 140, 128}, Rgb{186, 176, 160}, n3);
-                if (Noise(wx / 11.0, wy / 4.0, 53) > 0.78) rockCol = Scale(rockCol, 0.82);
-                col = Mix(col, rockCol, rockW);
+                if (rockW > 0) {
+                    // Bare rock shelves: weathered slabs, each its own shade and
+                    // a little domed, split by dark joints, with lichen
+                    // blotches, pits, and wet dark rock and weed at the sea.
+                    double jx = (Fbm(px / 12.0, py / 12.0, 171, 2) - 0.5) * 16;
+                    double jy = (Fbm(px / 12.0, py / 12.0, 172, 2) - 0.5) * 16;
+                    Voronoi rs = NearestPoints((wx + jx) / 30.0, (wy + jy) / 21.0, 173);
+                    double bed = Fbm(wx / 50.0, wy / 14.0, 175, 3);
+                    Rgb rc = Mix(Rgb{132, 124, 114}, Rgb{186, 176, 158}, bed);
+                    rc = Mix(rc, Rgb{174, 150, 118}, (((rs.id >> 16) & 255) / 255.0) * 0.35);
+                    rc = Scale(rc, (0.86 + 0.2 * (((rs.id >> 8) & 255) / 255.0)) * (1.0 + 0.16 * (0.4 - rs.d1)));
+                    rc = Scale(rc, 0.95 + 0.1 * n3);
+                    // A low shelf: lit along its north-west side, in shade to the south-east.
+                    double slope = (rockWide.Sample(wx - 6, wy - 6) - rockWide.Sample(wx + 6, wy + 6));
+                    rc = Scale(rc, 1.0 - 0.9 * slope);
+                    double joint = rs.d2 - rs.d1;
+                    double jointShow = SmoothStep(0.3, 0.5, Noise(px / 40.0, py / 40.0, 174));
+                    if (joint < 0.045) rc = Mix(rc, Rgb{70, 64, 58}, (0.45 + 0.35 * jointShow) * (1 - joint / 0.06));
+                    else if (joint < 0.1) rc = Scale(rc, 1.06);
+                    if (Noise(wx / 3.0, wy / 3.0, 176) > 0.8) rc = Scale(rc, 0.86);
+                    double lichen = SmoothStep(0.68, 0.76, Fbm(wx / 11.0, wy / 11.0, 177, 3));
+                    rc = Mix(rc, Rgb{190, 182, 112}, lichen * 0.5);
+                    if (Hash(x / 2, y / 2, 179) % 211 == 0) rc = Rgb{206, 138, 64};
+                    double wetRock = SmoothStep(0.64, 0.52, coast);
+                    rc = Mix(rc, Rgb{92, 96, 90}, wetRock * 0.6);
+                    rc = Mix(rc, Rgb{74, 98, 56}, SmoothStep(0.56, 0.51, coast) * SmoothStep(0.4, 0.6, n3) * 0.7);
+                    col = Mix(col, rc, rockW);
+                }
                 if (innerW > 0) {
                     // Irregular flagstones, each its own shade.
                     Voronoi fv = NearestPoints(wx / 24.0, wy / 20.0, 61);
@@ -337,7 +487,7 @@ void PaintTerrain(const Description& d, const CellGrid& g, uint32_t* pixels, int
                     col = Mix(col, Scale(flag, wallShade), innerW);
                 }
                 // Outline the edges between flat rock and the rest.
-                double rockEdge = 1 - SmoothStep(0.0, 0.04, std::fabs(rock.Sample(wx, wy) + n2 * 0.2 - 0.5));
+                double rockEdge = 1 - SmoothStep(0.0, 1.8, std::fabs(rockEdgeD));
                 col = Mix(col, Scale(col, 0.6), rockEdge * 0.7);
                 // Dark line along the coast.
                 col = Mix(col, kOutline, (1 - SmoothStep(0.5, 0.53, coast)) * 0.75);
@@ -403,6 +553,13 @@ void PaintTerrain(const Description& d, const CellGrid& g, uint32_t* pixels, int
                     double foot = SmoothStep(-16, -1, rz) * SmoothStep(0.45, 0.6, Noise(px / 6.0, py / 6.0, 89));
                     col = Mix(col, Rgb{78, 108, 52}, foot * 0.45);
                 }
+            }
+            if (wallAt(x, y)) {
+                col = WallColour(x, y, wallAt);
+            } else {
+                // The walls throw a short shadow to the lower right.
+                double ws = wallShadow.Sample(px - 7, py - 9);
+                col = Scale(col, 1.0 - 0.42 * SmoothStep(0.15, 0.65, ws));
             }
             auto c8 = [](double v) { return uint32_t(std::clamp(int(std::lround(v)), 0, 255)); };
             row[x] = 0xff000000u | c8(col.r) << 16 | c8(col.g) << 8 | c8(col.b);
