@@ -3,7 +3,10 @@
 // fire ring, amphitheatre, lab hall furniture, bath basin, cave mouth and so
 // on). Things the game draws itself as sprites (huts, statue, lift, door,
 // trees of the orchard, stamps) are left out; only their ground is painted.
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 #include <map>
 #include <string>
 
@@ -178,7 +181,52 @@ void Flowers(cairo_t* cr, double x, double y, double s, Col petal, int seed) {
 
 // ---- paths
 
-void Paths(const Description& d, cairo_t* cr) {
+// Whether a point lies on the open ground of the village (soil of the cells
+// as they are without the paths).
+bool OnOpenGround(const CellGrid& ground, double x, double y) {
+    int soil = 0, all = 0;
+    for (int dy = -24; dy <= 24; dy += 8)
+        for (int dx = -24; dx <= 24; dx += 8) {
+            int c = int((x + dx) / kCellSize), r = int((y + dy) / kCellSize);
+            if (c < 0 || r < 0 || c >= kCells || r >= kCells) continue;
+            ++all;
+            soil += ground[size_t(r * kCells + c)].mat == kSoil;
+        }
+    return all > 0 && soil * 10 >= all * 4;
+}
+
+// The path ends that run out onto the village ground. There the path runs
+// on a little way into the trodden earth and fades out, instead of stopping
+// at the edge; the point returned is where it is fully gone.
+constexpr double kRunOn = 56;
+std::vector<std::array<double, 2>> FadingEnds(const Path& p, const CellGrid& ground) {
+    std::vector<std::array<double, 2>> ends;
+    if (p.points.size() < 2) return ends;
+    for (int end = 0; end < 2; ++end) {
+        size_t i = end ? p.points.size() - 1 : 0, j = end ? p.points.size() - 2 : 1;
+        double x = p.points[i][0], y = p.points[i][1];
+        double dx = x - p.points[j][0], dy = y - p.points[j][1], len = std::hypot(dx, dy);
+        if (len < 1 || !OnOpenGround(ground, x, y)) continue;
+        ends.push_back({x + dx / len * kRunOn, y + dy / len * kRunOn});
+    }
+    return ends;
+}
+
+// The path with its fading ends run on into the village ground.
+Path RunOn(const Path& p, const CellGrid& ground) {
+    Path out = p;
+    if (p.points.size() < 2) return out;
+    for (const auto& e : FadingEnds(p, ground)) {
+        std::array<int, 2> q{int(std::lround(e[0])), int(std::lround(e[1]))};
+        double d0 = std::hypot(e[0] - p.points.front()[0], e[1] - p.points.front()[1]);
+        double d1 = std::hypot(e[0] - p.points.back()[0], e[1] - p.points.back()[1]);
+        if (d0 < d1) out.points.insert(out.points.begin(), q);
+        else out.points.push_back(q);
+    }
+    return out;
+}
+
+void Paths(const Description& d, const CellGrid& ground, cairo_t* cr) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     auto trace = [&](const Path& p) {
@@ -196,9 +244,12 @@ void Paths(const Description& d, cairo_t* cr) {
             }
         }
     };
+    constexpr double kFadeIn = 6, kFadeOut = kRunOn + 24;   // gone at the end, whole a little before the ground
     for (int pass = 0; pass < 3; ++pass)
         for (const Path& p : d.paths) {
-            trace(p);
+            auto fades = FadingEnds(p, ground);
+            if (!fades.empty()) cairo_push_group(cr);
+            trace(RunOn(p, ground));
             if (pass == 0) {
                 Set(cr, {0.45, 0.33, 0.18}, 0.45);
                 cairo_set_line_width(cr, p.width + 5);
@@ -210,9 +261,27 @@ void Paths(const Description& d, cairo_t* cr) {
                 cairo_set_line_width(cr, p.width * 0.45);
             }
             cairo_stroke(cr);
+            for (const auto& e : fades) {
+                cairo_pattern_t* drawn = cairo_pop_group(cr);
+                cairo_push_group(cr);
+                cairo_set_source(cr, drawn);
+                cairo_pattern_t* fade = cairo_pattern_create_radial(e[0], e[1], kFadeIn, e[0], e[1], kFadeOut);
+                cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 0);
+                cairo_pattern_add_color_stop_rgba(fade, 0.45, 0, 0, 0, 0.35);
+                cairo_pattern_add_color_stop_rgba(fade, 0.75, 0, 0, 0, 0.8);
+                cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 1);
+                cairo_mask(cr, fade);
+                cairo_pattern_destroy(fade);
+                cairo_pattern_destroy(drawn);
+            }
+            if (!fades.empty()) {
+                cairo_pop_group_to_source(cr);
+                cairo_paint(cr);
+            }
         }
-    // Pebbles along the paths.
-    for (const Path& p : d.paths)
+    // Pebbles along the paths, none where a path fades out.
+    for (const Path& p : d.paths) {
+        auto fades = FadingEnds(p, ground);
         for (size_t i = 0; i + 1 < p.points.size(); ++i) {
             double ax = p.points[i][0], ay = p.points[i][1], bx = p.points[i + 1][0], by = p.points[i + 1][1];
             double len = std::hypot(bx - ax, by - ay);
@@ -220,9 +289,127 @@ void Paths(const Description& d, cairo_t* cr) {
                 double t = Rand(int(i), k, uint32_t(p.width) * 31 + 29);
                 double off = (Rand(int(i), k, 31) - 0.5) * p.width * 0.8;
                 double nx = -(by - ay) / len, ny = (bx - ax) / len;
-                Ellipse(cr, ax + (bx - ax) * t + nx * off, ay + (by - ay) * t + ny * off, 1.8, 1.3);
+                double x = ax + (bx - ax) * t + nx * off, y = ay + (by - ay) * t + ny * off;
+                bool fading = false;
+                for (const auto& e : fades) fading = fading || std::hypot(x - e[0], y - e[1]) < kFadeOut + 10;
+                if (fading) continue;
+                Ellipse(cr, x, y, 1.8, 1.3);
                 Set(cr, {0.60, 0.48, 0.34}, 0.8);
                 cairo_fill(cr);
+            }
+        }
+    }
+}
+
+// ---- the village ground
+
+// Worn trails between the places villagers walk to (the fire, the plaza, the
+// hut sites and the ends of the paths), a darker trodden ring round the fire
+// and a few loose stones, so the open ground reads as lived on.
+void VillageGround(const Description& d, const CellGrid& ground, const CellGrid& cells, cairo_t* cr) {
+    using Pt = std::array<double, 2>;
+    std::vector<Pt> places;
+    for (int obj : {1, 32, 16, 17}) {
+        double sx = 0, sy = 0;
+        int n = 0;
+        for (int r = 0; r < kCells; ++r)
+            for (int c = 0; c < kCells; ++c)
+                if (cells[size_t(r * kCells + c)].obj == obj) {
+                    sx += c * kCellSize + 4;
+                    sy += r * kCellSize + 4;
+                    ++n;
+                }
+        if (n > 0) places.push_back({sx / n, sy / n});
+    }
+    if (places.empty()) return;
+    std::vector<std::array<Pt, 2>> trails;
+    auto nearest = [&](const Pt& a, size_t skip) {
+        size_t best = places.size();
+        double bd = 1e9;
+        for (size_t i = 0; i < places.size(); ++i) {
+            double dd = std::hypot(places[i][0] - a[0], places[i][1] - a[1]);
+            if (i != skip && dd < bd) { bd = dd; best = i; }
+        }
+        return best;
+    };
+    for (const Path& p : d.paths)
+        for (const Pt& e : FadingEnds(p, ground)) trails.push_back({e, places[nearest(e, places.size())]});
+    for (size_t i = 0; i < places.size(); ++i) {
+        // Each place to its two nearest neighbours.
+        std::vector<std::pair<double, size_t>> byDistance;
+        for (size_t j = 0; j < places.size(); ++j)
+            if (j != i) byDistance.push_back({std::hypot(places[j][0] - places[i][0], places[j][1] - places[i][1]), j});
+        std::sort(byDistance.begin(), byDistance.end());
+        for (size_t k = 0; k < byDistance.size() && k < 2; ++k)
+            if (byDistance[k].second > i || k >= 1) {
+                bool dup = false;
+                for (const auto& t : trails)
+                    dup = dup || (t[0] == places[byDistance[k].second] && t[1] == places[i]) ||
+                          (t[1] == places[byDistance[k].second] && t[0] == places[i]);
+                if (!dup) trails.push_back({places[i], places[byDistance[k].second]});
+            }
+    }
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    int n = 0;
+    for (const auto& t : trails) {
+        ++n;
+        double ax = t[0][0], ay = t[0][1], bx = t[1][0], by = t[1][1];
+        double len = std::hypot(bx - ax, by - ay);
+        if (len < 1) continue;
+        double nx = -(by - ay) / len, ny = (bx - ax) / len;
+        double b1 = (Rand(n, 0, 401) - 0.5) * 0.35 * len, b2 = (Rand(n, 1, 401) - 0.5) * 0.35 * len;
+        auto curve = [&] {
+            cairo_move_to(cr, ax, ay);
+            cairo_curve_to(cr, ax + (bx - ax) / 3 + nx * b1, ay + (by - ay) / 3 + ny * b1,
+                           ax + (bx - ax) * 2 / 3 + nx * b2, ay + (by - ay) * 2 / 3 + ny * b2, bx, by);
+        };
+        const double widths[] = {34, 24, 15};
+        for (double w : widths) {
+            curve();
+            Set(cr, {0.50, 0.36, 0.20}, 0.11);
+            cairo_set_line_width(cr, w);
+            cairo_stroke(cr);
+        }
+        curve();
+        Set(cr, {0.90, 0.78, 0.58}, 0.22);
+        cairo_set_line_width(cr, 7);
+        cairo_stroke(cr);
+    }
+    // The trodden ring round the fire.
+    for (const Feature& f : d.features)
+        if (f.kind == "firering") {
+            double cx = (f.r.x0 + f.r.x1) / 2.0, cy = (f.r.y0 + f.r.y1) / 2.0 + 2;
+            for (int k = 0; k < 4; ++k) {
+                Ellipse(cr, cx, cy, 54 + k * 4, 40 + k * 3);
+                Set(cr, {0.42, 0.30, 0.18}, 0.08);
+                cairo_set_line_width(cr, 34 - k * 7);
+                cairo_stroke(cr);
+            }
+        }
+    // Loose stones on open village ground of no object or hotspot.
+    auto openSoil = [&](double x, double y, double r) {
+        for (double dy = -r; dy <= r; dy += 4)
+            for (double dx = -r; dx <= r; dx += 4) {
+                int c = int((x + dx) / kCellSize), rr = int((y + dy) / kCellSize);
+                if (c < 0 || rr < 0 || c >= kCells || rr >= kCells) return false;
+                const Cell& k = cells[size_t(rr * kCells + c)];
+                if (ground[size_t(rr * kCells + c)].mat != kSoil || k.obj || k.hs || k.blk) return false;
+            }
+        return true;
+    };
+    constexpr double kSpacing = 64;
+    for (int j = 0; j * kSpacing < kMapSize; ++j)
+        for (int i = 0; i * kSpacing < kMapSize; ++i) {
+            if (Rand(i, j, 411) < 0.55) continue;
+            double x = (i + 0.15 + 0.7 * Rand(i, j, 413)) * kSpacing, y = (j + 0.15 + 0.7 * Rand(i, j, 415)) * kSpacing;
+            if (!openSoil(x, y, 12)) continue;
+            int seed = int(Hash(i, j, 417) & 0xffff);
+            int count = 1 + seed % 3;
+            for (int k = 0; k < count; ++k) {
+                double ox = (Rand(seed, k, 419) - 0.5) * 18, oy = (Rand(seed, k, 421) - 0.5) * 12;
+                double r = 1.8 + Rand(seed, k, 423) * (k == 0 ? 3.5 : 2.0);
+                Shadow(cr, x + ox + 1.5, y + oy + 1.5, r, r * 0.6, 0.28);
+                ShadeEllipse(cr, k % 2 ? Col{0.70, 0.64, 0.56} : Col{0.62, 0.58, 0.52}, x + ox, y + oy, r, r * 0.72, 0.8);
             }
         }
 }
@@ -893,7 +1080,9 @@ void Scatter(const Description& d, const CellGrid& cells, cairo_t* cr) {
 }  // namespace
 
 void PaintFeatures(const Description& d, const CellGrid& cells, cairo_t* cr) {
-    Paths(d, cr);
+    CellGrid ground = PaintContentMap(d, false);
+    VillageGround(d, ground, cells, cr);
+    Paths(d, ground, cr);
     Scatter(d, cells, cr);
     const auto& table = FeatureTable();
     // Ground features first (flat things), then standing things, so a tree's
