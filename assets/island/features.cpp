@@ -798,15 +798,61 @@ void LeafPile(cairo_t* cr, const Rect& r) {
 }
 
 void Graveyard(cairo_t* cr, const Rect& r) {
-    // A low border of field stones round the graves, with a gap to the west.
-    for (int side = 0; side < 4; ++side) {
-        double len = side % 2 ? r.y1 - r.y0 : r.x1 - r.x0;
-        for (double t = 0; t < len; t += 16) {
-            double x = side == 0 ? r.x0 + t : side == 1 ? r.x1 : side == 2 ? r.x1 - t : r.x0;
-            double y = side == 0 ? r.y0 : side == 1 ? r.y0 + t : side == 2 ? r.y1 : r.y1 - t;
-            if (side == 3 && y > r.y0 + 80 && y < r.y0 + 140) continue;
-            ShadeEllipse(cr, {0.70, 0.68, 0.62}, x, y, 5, 3.6, 1.2);
+    // A low dry-stone wall round the graves: rounded corners, a line that
+    // wanders a little, stones of every size, gaps where stones have fallen,
+    // and the way in on the west side.
+    constexpr double kCorner = 34;
+    double w = r.x1 - r.x0, h = r.y1 - r.y0;
+    double straightX = w - 2 * kCorner, straightY = h - 2 * kCorner, arc = M_PI / 2 * kCorner;
+    double perimeter = 2 * (straightX + straightY) + 4 * arc;
+    // A point on the rounded outline at distance s from the north-west corner's end, going clockwise.
+    auto at = [&](double s, double& x, double& y) {
+        const double seg[8] = {straightX, arc, straightY, arc, straightX, arc, straightY, arc};
+        int k = 0;
+        while (k < 7 && s > seg[k]) s -= seg[k++];
+        double cx[4] = {r.x1 - kCorner, r.x1 - kCorner, r.x0 + kCorner, r.x0 + kCorner};
+        double cy[4] = {r.y0 + kCorner, r.y1 - kCorner, r.y1 - kCorner, r.y0 + kCorner};
+        switch (k) {
+            case 0: x = r.x0 + kCorner + s; y = r.y0; break;
+            case 2: x = r.x1; y = r.y0 + kCorner + s; break;
+            case 4: x = r.x1 - kCorner - s; y = r.y1; break;
+            case 6: x = r.x0; y = r.y1 - kCorner - s; break;
+            default: {
+                int c = k / 2;
+                double a = -M_PI / 2 + c * M_PI / 2 + s / kCorner;
+                x = cx[c] + std::cos(a) * kCorner;
+                y = cy[c] + std::sin(a) * kCorner;
+            }
         }
+    };
+    int n = 0;
+    for (double s = 0; s < perimeter; ++n) {
+        double size = 3.2 + Rand(n, 0, 501) * 3.4;
+        double x, y;
+        at(s, x, y);
+        s += size * 1.7 + 0.5;
+        // The line wanders; here and there a stone is missing or has rolled aside.
+        double wobble = (Noise(s / 60.0, 0.5, 503) - 0.5) * 8;
+        double nx = x - (r.x0 + r.x1) / 2.0, ny = y - (r.y0 + r.y1) / 2.0, nl = std::hypot(nx, ny);
+        x += nx / nl * wobble;
+        y += ny / nl * wobble;
+        bool gate = x < r.x0 + 10 && y > r.y0 + 80 && y < r.y0 + 140;
+        if (gate || Noise(s / 40.0, 2.5, 505) > 0.8) continue;
+        if (Rand(n, 1, 507) > 0.93) { x += (Rand(n, 2, 509) - 0.5) * 14; y += 6; }
+        Shadow(cr, x + 2.5, y + 2.5, size, size * 0.6, 0.3);
+        double tint = Rand(n, 3, 511) * 0.12;
+        ShadeEllipse(cr, {0.64 + tint, 0.62 + tint, 0.56 + tint * 0.8}, x, y, size, size * 0.74, 1.1);
+        if (Rand(n, 4, 513) > 0.7) {   // moss on a few
+            Ellipse(cr, x - size * 0.2, y - size * 0.25, size * 0.5, size * 0.3);
+            Set(cr, {0.40, 0.56, 0.24}, 0.7);
+            cairo_fill(cr);
+        }
+    }
+    // Grass grows long along the foot of the wall.
+    for (int k = 0; k < 40; ++k) {
+        double x, y;
+        at(Rand(k, 5, 515) * perimeter, x, y);
+        Tuft(cr, x + (Rand(k, 6, 517) - 0.5) * 10, y + 6, 0.7 + Rand(k, 7, 519) * 0.4, {0.30, 0.52, 0.18});
     }
 }
 
@@ -857,19 +903,51 @@ void DryGrass(cairo_t* cr, const Rect& r) {
 }
 
 void Overhang(cairo_t* cr, const Rect& r) {
-    // A rock overhang: shaded floor under a lip of rock along the north side.
-    cairo_rectangle(cr, r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, r.y0, 0, r.y1);
-    cairo_pattern_add_color_stop_rgba(p, 0, 0.05, 0.04, 0.03, 0.55);
-    cairo_pattern_add_color_stop_rgba(p, 1, 0.05, 0.04, 0.03, 0.10);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
-    cairo_move_to(cr, r.x0 - 6, r.y0 - 4);
-    for (int k = 0; k <= 8; ++k) cairo_line_to(cr, r.x0 + k * (r.x1 - r.x0) / 8.0, r.y0 + 18 + (k % 2) * 8);
-    cairo_line_to(cr, r.x1 + 6, r.y0 - 4);
+    // A rock shelter: a lumpy lip of rock over the north of the floor, lit
+    // from the upper left, with the deep shade beneath it fading out
+    // unevenly over the floor.
+    double x0 = r.x0, x1 = r.x1, y0 = r.y0, w = x1 - x0;
+    auto lip = [&](double t) {   // the lip's southern edge, t in 0..1 west to east
+        return y0 + 26 + 10 * std::sin(t * M_PI) + (Noise(t * 7, 0.5, 521) - 0.5) * 14;
+    };
+    // Shade under the lip: a soft band below its edge, in a few layers.
+    for (int k = 0; k < 5; ++k) {
+        cairo_move_to(cr, x0 + 2, y0);
+        for (int i = 0; i <= 32; ++i) {
+            double t = i / 32.0;
+            cairo_line_to(cr, x0 + 2 + t * (w - 4), lip(t) + 6 + k * 9 + (Noise(t * 5, k, 523) - 0.5) * 10);
+        }
+        cairo_line_to(cr, x1 - 2, y0);
+        cairo_close_path(cr);
+        cairo_set_source_rgba(cr, 0.06, 0.05, 0.04, 0.13);
+        cairo_fill(cr);
+    }
+    // The lip itself, running a little past the floor into the rock on either side.
+    cairo_move_to(cr, x0 - 10, y0 - 8);
+    for (int i = 0; i <= 32; ++i) {
+        double t = i / 32.0;
+        double bulge = (t < 0.08 || t > 0.92) ? -6 : 0;
+        cairo_line_to(cr, x0 - 8 + t * (w + 16), lip(t) + bulge);
+    }
+    cairo_line_to(cr, x1 + 10, y0 - 8);
+    cairo_curve_to(cr, x1 - w * 0.3, y0 - 16, x0 + w * 0.3, y0 - 14, x0 - 10, y0 - 8);
     cairo_close_path(cr);
-    Shade(cr, {0.62, 0.56, 0.50}, r.x0, r.y0 - 4, r.x0, r.y0 + 26, 2);
+    Shade(cr, {0.64, 0.58, 0.52}, x0, y0 - 14, x0 + w * 0.4, lip(0.5) + 6, 2.2);
+    // Cracks across its top.
+    for (int k = 0; k < 6; ++k) {
+        double t = 0.08 + k * 0.16 + (Rand(k, 0, 525) - 0.5) * 0.06;
+        double x = x0 + t * w, y = y0 - 6 + Rand(k, 1, 525) * 6;
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x + (Rand(k, 2, 525) - 0.5) * 10, lip(t) - 4);
+    }
+    Set(cr, {0.32, 0.28, 0.24}, 0.7);
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+    // A few stones fallen from the roof.
+    for (int k = 0; k < 4; ++k) {
+        double x = x0 + 14 + Rand(k, 5, 529) * (w - 28), y = r.y1 - 10 - Rand(k, 6, 529) * 26;
+        Boulder(cr, x, y, 0.35 + Rand(k, 7, 529) * 0.2, 530 + k);
+    }
 }
 
 void CliffTree(cairo_t* cr, const Rect& r) {
