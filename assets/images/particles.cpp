@@ -10,19 +10,83 @@ namespace art {
 
 namespace {
 
-void Sparkle(cairo_t* cr, double cx, double cy, double t, Rgb c, double size, bool sharp) {
+// A glint: a soft glow, a long four-pointed star turning as it swells and
+// a short diagonal one behind it, a white core; sharp glints have needle
+// rays, soft ones are mostly glow.
+void Sparkle(cairo_t* cr, double cx, double cy, double t, Rgb c, double size, bool sharp,
+             bool blurry = false) {
     const double grow = std::sin(t * M_PI);
-    const double r = size * (0.25 + 0.75 * grow);
-    Ellipse(cr, cx, cy, r * 1.2, r * 1.2);
-    SetGlow(cr, cx, cy, r * 1.3, c, 0.7 * grow + 0.1);
-    cairo_fill(cr);
-    if (sharp || grow > 0.3) {
-        Star(cr, cx, cy, r, r * (sharp ? 0.18 : 0.35), 4, t * 1.2);
-        SetColor(cr, pal::kWhite, 0.95 * grow + 0.05);
-        cairo_fill(cr);
+    const double r = size * (0.3 + 0.7 * grow);
+    SetGlow(cr, cx, cy, r * (blurry ? 1.25 : 0.9), c, (blurry ? 0.95 : 0.6) * grow + 0.05);
+    cairo_paint(cr);
+    if (blurry) {
+        SetGlow(cr, cx, cy, r * 0.45, pal::kWhite, 0.9 * grow);
+        cairo_paint(cr);
+        return;
     }
+    const double turn = t * 0.9;
+    Star(cr, cx, cy, r * 0.55, r * 0.12, 4, turn + M_PI / 4);
+    SetColor(cr, Lighter(c, 0.3), 0.8 * grow + 0.1);
+    cairo_fill(cr);
+    Star(cr, cx, cy, r, r * (sharp ? 0.1 : 0.2), 4, turn);
+    cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
+    cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 1);
+    cairo_pattern_add_color_stop_rgba(p, 0.45, c.r, c.g, c.b, 0.95);
+    cairo_pattern_add_color_stop_rgba(p, 1, c.r, c.g, c.b, 0.5);
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+    SetColor(cr, Darker(c, 0.5), 0.55 * grow);
+    cairo_set_line_width(cr, 0.7);
+    cairo_stroke(cr);
+    Ellipse(cr, cx, cy, r * 0.16 + 0.6, r * 0.16 + 0.6);
+    SetColor(cr, pal::kWhite, 0.6 + 0.4 * grow);
+    cairo_fill(cr);
 }
 
+// A water drop, round below and pointed above, with a glint.
+void Drop(cairo_t* cr, double x, double y, double r, double angle, double alpha) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, angle);
+    cairo_move_to(cr, 0, -r * 2.2);
+    cairo_curve_to(cr, r * 0.5, -r, r, -r * 0.3, r, 0);
+    cairo_arc(cr, 0, 0, r, 0, M_PI);
+    cairo_curve_to(cr, -r, -r * 0.3, -r * 0.5, -r, 0, -r * 2.2);
+    cairo_close_path(cr);
+    cairo_restore(cr);
+    cairo_push_group(cr);
+    SetLitGradient(cr, x - r, y - 2 * r, 2 * r, 3 * r, pal::kSeaShallow);
+    cairo_fill_preserve(cr);
+    SetColor(cr, pal::kSeaDeep);
+    cairo_set_line_width(cr, std::min(1.0, r * 0.5));
+    cairo_stroke(cr);
+    Ellipse(cr, x - r * 0.35, y - r * 0.3, r * 0.3, r * 0.4);
+    SetColor(cr, pal::kWhite, 0.9);
+    cairo_fill(cr);
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, alpha);
+}
+
+// Rings of water spreading from a point, lit on their upper rims.
+void Rings(cairo_t* cr, double cx, double cy, double r, double flat, double alpha, double width) {
+    Ellipse(cr, cx, cy + 0.8, r, r * flat);
+    SetColor(cr, pal::kSeaDeep, alpha * 0.5);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+    cairo_save(cr);
+    cairo_rectangle(cr, cx - r - 2, cy - r - 2, 2 * r + 4, r + 2 + r * flat * 0.3);
+    cairo_clip(cr);
+    Ellipse(cr, cx, cy, r, r * flat);
+    SetColor(cr, pal::kFoam, alpha);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    Ellipse(cr, cx, cy, r, r * flat);
+    SetColor(cr, pal::kFoam, alpha * 0.45);
+    cairo_set_line_width(cr, width * 0.6);
+    cairo_stroke(cr);
+}
 
 // A soft lumpy puff of a few overlapping balls, lit from the upper left.
 void Puff(cairo_t* cr, double x, double y, double r, Rgb c, double alpha, uint32_t seed) {
@@ -109,16 +173,11 @@ void PaintParticle(cairo_t* cr, const Frame& f) {
         cairo_stroke(cr);
         break;
     }
-    case 1: Sparkle(cr, cx, cy, t, pal::kSun, f.w * 0.42, false); break;
-    case 2: Sparkle(cr, cx, cy, t, pal::kMagic, f.w * 0.42, false); break;
-    case 3: Sparkle(cr, cx, cy, t, pal::kSeaShallow, f.w * 0.42, false); break;
-    case 16: Sparkle(cr, cx, cy, t, pal::kWhite, f.w * 0.45, true); break;
-    case 17: {
-        Ellipse(cr, cx, cy, f.w * 0.4, f.w * 0.4);
-        SetGlow(cr, cx, cy, f.w * 0.45, pal::kSun, std::sin(t * M_PI) * 0.8 + 0.05);
-        cairo_fill(cr);
-        break;
-    }
+    case 1: Sparkle(cr, cx, cy, t, pal::kGold, f.w * 0.46, false); break;
+    case 2: Sparkle(cr, cx, cy, t, pal::kMagic, f.w * 0.46, false); break;
+    case 3: Sparkle(cr, cx, cy, t, pal::kSeaShallow, f.w * 0.46, false); break;
+    case 16: Sparkle(cr, cx, cy, t, pal::kSkyLow, f.w * 0.48, true); break;
+    case 17: Sparkle(cr, cx, cy, t, pal::kSun, f.w * 0.46, false, true); break;
     case 4: {  // dust kicked up by feet: sandy puffs rising, swelling and thinning
         for (int i = 0; i < 3; ++i) {
             const double a = i * 2.1 + 0.4, d = 3 + t * f.w * 0.22;
@@ -335,39 +394,62 @@ void PaintParticle(cairo_t* cr, const Frame& f) {
     }
     case 14:
     case 18: break;  // item icons use the carried-item and collectable sheets
-    case 15: {  // spray droplets flying out
-        for (int i = 0; i < 8; ++i) {
-            double a = i * M_PI / 4, d = 4 + t * (f.w / 2 - 6);
-            Ellipse(cr, cx + std::cos(a) * d, cy + std::sin(a) * d, 2.2 * (1 - t) + 0.6, 2.2 * (1 - t) + 0.6);
-            SetColor(cr, pal::kFoam, 0.9 * (1 - t) + 0.1);
-            cairo_fill(cr);
+    case 15: {  // spray: drops thrown up and out, falling back under their weight
+        Rand drops(15);
+        for (int i = 0; i < 9; ++i) {
+            const double a = -M_PI / 2 + (i - 4) * 0.32 + drops.Range(-0.1, 0.1);
+            const double v = drops.Range(15, 24), g = 30;
+            const double x = cx + std::cos(a) * v * t * 1.1, y = cy + 8 + std::sin(a) * v * t * 1.3 + g * t * t;
+            const double vy = std::sin(a) * v * 1.3 + 2 * g * t, vx = std::cos(a) * v * 1.1;
+            const double r = drops.Range(1.6, 2.8) * (1 - 0.4 * t);
+            Drop(cr, x, y, r, std::atan2(-vx, vy), t < 0.8 ? 1.0 : (1 - t) / 0.2);  // tail trails the flight
         }
+        if (t < 0.5) Rings(cr, cx, cy + 10, 4 + t * 30, 0.35, 0.9 * (1 - 2 * t), 1.6);
         break;
     }
-    case 19: {  // a pair of bare footprints in the sand, fading out
-        const double alpha = 0.75 * (1 - t);
-        for (int s : {-1, 1}) {
-            const double x = cx + s * 4.5, y = cy + s * 1.5;
-            Ellipse(cr, x, y + 1.5, 2.2, 3.6);
-            SetColor(cr, pal::kSandDark, alpha);
-            cairo_fill(cr);
-            for (int k = 0; k < 4; ++k) {
-                Ellipse(cr, x - 1.8 + k * 1.2, y - 3.4 + std::fabs(k - 1.2) * 0.3, 0.6, 0.6);
+    case 19: {  // a pair of bare footprints pressed into the sand, fading out
+        const double alpha = t < 0.5 ? 1.0 : 1 - (t - 0.5) / 0.5;
+        cairo_push_group(cr);
+        for (int s2 : {-1, 1}) {
+            const double x = cx + s2 * 5, y = cy + s2 * 2;
+            auto print = [&](double dx, double dy, Rgb c) {
+                Ellipse(cr, x + dx, y + 2 + dy, 2.8, 4.4);
+                SetColor(cr, c);
                 cairo_fill(cr);
+                for (int k = 0; k < 5; ++k) {
+                    const double r = k == 0 ? 1.0 : 0.7;
+                    Ellipse(cr, x + dx - 2.4 + k * 1.2, y - 3.6 + dy + std::fabs(k - 1.0) * 0.35, r, r);
+                    cairo_fill(cr);
+                }
+            };
+            print(0.6, 0.6, pal::kCream);       // the lit lower rim
+            print(0, 0, Darker(pal::kSandDark, 0.25));
+            print(-0.3, -0.3, pal::kSandDark);  // the shaded hollow
+        }
+        cairo_pop_group_to_source(cr);
+        cairo_paint_with_alpha(cr, 0.9 * alpha);
+        break;
+    }
+    case 20: {  // a raindrop: falling, striking as a crown, spreading as a ring
+        if (f.index == 0) {
+            Drop(cr, cx, cy + 1, 2.6, 0, 1.0);
+        } else if (f.index == 1) {
+            Rings(cr, cx, cy + 4, 4.5, 0.4, 0.95, 1.3);
+            for (int i = 0; i < 4; ++i) {
+                const double a = -M_PI / 2 + (i - 1.5) * 0.6;
+                Drop(cr, cx + std::cos(a) * 4.5, cy + 2 + std::sin(a) * 5, 1.1, std::atan2(-std::cos(a), std::sin(a)), 1.0);
             }
+        } else {
+            Rings(cr, cx, cy + 4, 7, 0.4, 0.75, 1.2);
+            Rings(cr, cx, cy + 4, 3.5, 0.4, 0.5, 0.9);
         }
         break;
     }
-    case 20: {  // raindrop splash
-        const double r = 2 + f.index * 2.5;
-        Ellipse(cr, cx, cy + 3, r, r * 0.45);
-        SetColor(cr, pal::kFoam, 0.8 - f.index * 0.2);
-        cairo_set_line_width(cr, 1.2);
-        cairo_stroke(cr);
-        if (f.index == 0) {
-            Leaf(cr, cx, cy + 2, cx, cy - 6, 1.6);
-            SetColor(cr, pal::kSeaShallow);
-            cairo_fill(cr);
+    case 27: {  // the ring round a swimmer, spreading in a loop: each ring
+               // takes the place of the next over the four frames
+        for (int k = 0; k < 3; ++k) {
+            const double u = (k + double(f.index) / n) / 3.0;
+            Rings(cr, cx, cy, 10 + u * 20, 0.42, 0.95 * (1 - u), 2.2 - u);
         }
         break;
     }
@@ -375,11 +457,11 @@ void PaintParticle(cairo_t* cr, const Frame& f) {
                // swelling into a soft lumpy cloud and thinning away
         const double grow = std::sqrt(t);
         const double x = cx + std::sin(t * 3.0) * 6, y = f.h * 0.78 - t * f.h * 0.42;
-        const double r = 9 + grow * 30, alpha = 0.75 * (1 - t) * (1 - t) + 0.04;
+        const double r = 9 + grow * 30, alpha = 0.92 * (1 - t * t) * (1 - t * 0.5) + 0.05;
         Ellipse(cr, x, y, r * 1.3, r * 1.2);
-        SetGlow(cr, x, y, r * 1.3, Hex(0xe8e2da), alpha * 0.6);
+        SetGlow(cr, x, y, r * 1.3, Hex(0xb8b0a8), alpha * 0.6);
         cairo_fill(cr);
-        Puff(cr, x, y, r, Mix(Hex(0xf4f0ea), Hex(0xb8b0a8), 0.3 + 0.3 * (1 - t)), alpha, 21);
+        Puff(cr, x, y, r, Mix(Hex(0xd8d2ca), Hex(0x6d665c), 0.25 + 0.5 * (1 - t)), alpha, 21);
         break;
     }
     case 22: case 23: case 24: {  // reef fish: fade in swimming right, turn about, swim back out left

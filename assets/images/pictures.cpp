@@ -147,6 +147,8 @@ const std::map<ImageId, Look>& LooksById() {
         {eImage_Sunbeam, {200, 600, PaintSunbeam, 0}},
         {eImage_Sundisk, {64, 64, PaintWorldObject, kObjSunDisk}},
         {eImage_MapFog, {256, 256, PaintFog, 0}},
+        // Drawn at the swimmer's feet minus (32, 32): centred on the feet.
+        {eImage_Ripple, {64, 64, PaintParticle, 27}},
         {eImage_AlchemyLab, {160, 120, PaintWorldObject, kObjAlchemyLab}},
         {eImage_Canopy, {600, 300, PaintWorldObject, kObjCanopy}},
         {eImage_Door, {64, 84, PaintWorldObject, kObjDoor}},

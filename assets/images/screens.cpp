@@ -259,6 +259,178 @@ void PaintScenery(cairo_t* cr, const Frame& f) { Picture(cr, f.variant, f.w, f.h
 
 namespace {
 
+
+// Big lit leaves reaching in from the corners, framing a splash picture.
+void LeafFrame(cairo_t* cr, double w, double h, uint32_t seed, bool night = false) {
+    Rand rnd(seed);
+    struct Corner { double x, y, a0; };
+    const Corner corners[4] = {{-10, -10, 0.15}, {w + 10, -10, M_PI - 0.15 - M_PI / 2},
+                               {-10, h + 10, -M_PI / 2 + 0.15}, {w + 10, h + 10, M_PI + 0.15}};
+    for (const Corner& c : corners) {
+        for (int i = 0; i < 5; ++i) {
+            const double a = c.a0 + i * (M_PI / 2 - 0.3) / 4 + rnd.Range(-0.08, 0.08);
+            const double l = rnd.Range(150, 230), x1 = c.x + std::cos(a) * l, y1 = c.y + std::sin(a) * l;
+            Leaf(cr, c.x, c.y, x1, y1, l * 0.16);
+            Rgb base = Mix(pal::kLeafDark, pal::kLeaf, rnd.Range(0.2, 0.9));
+            if (night) base = Mix(base, Hex(0x1a2050), 0.45);
+            SetLitGradient(cr, std::min(c.x, x1), std::min(c.y, y1), std::fabs(x1 - c.x) + 1, std::fabs(y1 - c.y) + 1, base);
+            FillOutlined(cr, 2.0);
+            cairo_move_to(cr, c.x, c.y);
+            cairo_line_to(cr, c.x + (x1 - c.x) * 0.9, c.y + (y1 - c.y) * 0.9);
+            SetColor(cr, Darker(base, 0.3), 0.8);
+            cairo_set_line_width(cr, 2.0);
+            cairo_stroke(cr);
+        }
+    }
+}
+
+// A carved wooden board hung from two ropes, behind a title.
+void SignBoard(cairo_t* cr, double cx, double cy, double bw, double bh) {
+    for (int s : {-1, 1}) {
+        cairo_move_to(cr, cx + s * bw * 0.35, cy - bh / 2);
+        cairo_line_to(cr, cx + s * bw * 0.3, -5);
+        SetColor(cr, pal::kOutline);
+        cairo_set_line_width(cr, 5);
+        cairo_stroke_preserve(cr);
+        SetColor(cr, pal::kThatch);
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+    }
+    GroundShadow(cr, cx + 8, cy + 10, bw * 0.52, bh * 0.55, 0.3);
+    RoundRect(cr, cx - bw / 2, cy - bh / 2, bw, bh, 22);
+    SetLitGradient(cr, cx - bw / 2, cy - bh / 2, bw, bh, pal::kWood);
+    FillOutlined(cr, 3.0);
+    for (int i = 1; i < 4; ++i) {
+        const double y = cy - bh / 2 + i * bh / 4;
+        cairo_move_to(cr, cx - bw / 2 + 14, y);
+        cairo_curve_to(cr, cx - bw / 6, y + 4, cx + bw / 6, y - 4, cx + bw / 2 - 14, y);
+    }
+    SetColor(cr, pal::kBarkDark, 0.35);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    RoundRect(cr, cx - bw / 2 + 8, cy - bh / 2 + 8, bw - 16, bh - 16, 16);
+    SetColor(cr, pal::kWoodLight, 0.6);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+}
+
+// A cloth banner with folded tails behind a line of text.
+void Ribbon(cairo_t* cr, double cx, double cy, double rw, double rh, Rgb c) {
+    for (int s : {-1, 1}) {
+        const double x0 = cx + s * rw / 2 - s * 30, x1 = cx + s * rw / 2 + s * 40;
+        const double tail[] = {x0, cy - rh / 2 + 12, x1, cy - rh / 2 + 12, x1 - s * 18, cy + 6 + 12, x1, cy + rh / 2 + 12, x0, cy + rh / 2 + 12};
+        Polygon(cr, tail, 5);
+        SetLitGradient(cr, std::min(x0, x1), cy - rh / 2, 70, rh + 12, Darker(c, 0.25));
+        FillOutlined(cr, 2.5);
+    }
+    cairo_move_to(cr, cx - rw / 2, cy - rh / 2);
+    cairo_curve_to(cr, cx - rw / 6, cy - rh / 2 - 10, cx + rw / 6, cy - rh / 2 - 10, cx + rw / 2, cy - rh / 2);
+    cairo_line_to(cr, cx + rw / 2, cy + rh / 2);
+    cairo_curve_to(cr, cx + rw / 6, cy + rh / 2 - 10, cx - rw / 6, cy + rh / 2 - 10, cx - rw / 2, cy + rh / 2);
+    cairo_close_path(cr);
+    SetLitGradient(cr, cx - rw / 2, cy - rh / 2, rw, rh, c);
+    FillOutlined(cr, 3.0);
+}
+
+// A small villager standing on the beach, seen from afar against the sunset.
+void Villager(cairo_t* cr, double x, double feet, double hgt, int i) {
+    static const Rgb cloth[5] = {pal::kRed, pal::kBlue, pal::kBanana, pal::kPink, pal::kLeaf};
+    GroundShadow(cr, x, feet, hgt * 0.3, hgt * 0.07, 0.35);
+    const Rgb skin = Mix(Hex(0xc98a5a), Hex(0x8a5532), (i % 3) / 2.0);
+    for (int s : {-1, 1}) {
+        RoundRect(cr, x + s * hgt * 0.09 - hgt * 0.05, feet - hgt * 0.35, hgt * 0.1, hgt * 0.35, hgt * 0.04);
+        SetLitGradient(cr, x - hgt * 0.2, feet - hgt * 0.4, hgt * 0.4, hgt * 0.4, skin);
+        FillOutlined(cr, 1.4);
+    }
+    cairo_move_to(cr, x - hgt * 0.2, feet - hgt * 0.28);
+    cairo_curve_to(cr, x - hgt * 0.2, feet - hgt * 0.6, x - hgt * 0.14, feet - hgt * 0.72, x, feet - hgt * 0.72);
+    cairo_curve_to(cr, x + hgt * 0.14, feet - hgt * 0.72, x + hgt * 0.2, feet - hgt * 0.6, x + hgt * 0.2, feet - hgt * 0.28);
+    cairo_close_path(cr);
+    SetLitGradient(cr, x - hgt * 0.2, feet - hgt * 0.72, hgt * 0.4, hgt * 0.45, cloth[i % 5]);
+    FillOutlined(cr, 1.5);
+    Ellipse(cr, x, feet - hgt * 0.84, hgt * 0.15, hgt * 0.16);
+    SetLitGradient(cr, x - hgt * 0.15, feet - hgt, hgt * 0.3, hgt * 0.32, skin);
+    FillOutlined(cr, 1.5);
+    Ellipse(cr, x - hgt * 0.01, feet - hgt * 0.95, hgt * 0.15, hgt * 0.07);
+    SetColor(cr, Hex(0x2b1a10));
+    cairo_fill(cr);
+}
+
+// A magic light rising from the island's hidden places at night.
+void MagicGlow(cairo_t* cr, double x, double y, uint32_t seed) {
+    SetGlow(cr, x, y, 140, pal::kMagic, 0.55);
+    cairo_paint(cr);
+    cairo_move_to(cr, x - 18, y + 30);
+    cairo_line_to(cr, x - 70, -10);
+    cairo_line_to(cr, x + 70, -10);
+    cairo_line_to(cr, x + 18, y + 30);
+    cairo_close_path(cr);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, y + 30, 0, 0);
+    cairo_pattern_add_color_stop_rgba(p, 0, pal::kMagic.r, pal::kMagic.g, pal::kMagic.b, 0.5);
+    cairo_pattern_add_color_stop_rgba(p, 1, pal::kMagic.r, pal::kMagic.g, pal::kMagic.b, 0.0);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    Sparkles(cr, x - 120, y - 120, 240, 180, 18, seed, pal::kCream);
+}
+
+// The studio's card: a sunrise badge on warm light.
+void StudioCard(cairo_t* cr, double w, double h, uint32_t seed) {
+    cairo_pattern_t* bg = cairo_pattern_create_radial(w * 0.42, h * 0.38, 20, w / 2, h / 2, w * 0.7);
+    cairo_pattern_add_color_stop_rgb(bg, 0, pal::kCream.r, pal::kCream.g, pal::kCream.b);
+    cairo_pattern_add_color_stop_rgb(bg, 0.5, pal::kSun.r, pal::kSun.g, pal::kSun.b);
+    cairo_pattern_add_color_stop_rgb(bg, 1, pal::kSunset.r, pal::kSunset.g, pal::kSunset.b);
+    cairo_set_source(cr, bg);
+    cairo_paint(cr);
+    cairo_pattern_destroy(bg);
+    // Rays from behind the badge.
+    const double cx = w / 2, cy = h * 0.43, r = 150;
+    for (int i = 0; i < 24; ++i) {
+        const double a0 = i * 2 * M_PI / 24, a1 = a0 + M_PI / 30;
+        cairo_move_to(cr, cx, cy);
+        cairo_line_to(cr, cx + std::cos(a0) * w, cy + std::sin(a0) * w);
+        cairo_line_to(cr, cx + std::cos(a1) * w, cy + std::sin(a1) * w);
+        cairo_close_path(cr);
+    }
+    SetColor(cr, pal::kWhite, 0.18);
+    cairo_fill(cr);
+    GroundShadow(cr, cx + 10, cy + 14, r + 4, r + 4, 0.3);
+    Ellipse(cr, cx, cy, r, r);
+    SetLitGradient(cr, cx - r, cy - r, 2 * r, 2 * r, pal::kSkyTop);
+    FillOutlined(cr, 4);
+    cairo_save(cr);
+    Ellipse(cr, cx, cy, r - 2, r - 2);
+    cairo_clip(cr);
+    Sky(cr, w, cy + 30, pal::kSkyTop, pal::kSunset);
+    Sun(cr, cx, cy + 22, 58, pal::kSun);
+    cairo_rectangle(cr, cx - r, cy + 30, 2 * r, r);
+    SetVerticalGradient(cr, cy + 30, cy + r, pal::kSea, pal::kSeaDeep);
+    cairo_fill(cr);
+    for (int k = 0; k < 4; ++k) {
+        const double y = cy + 44 + k * 22;
+        cairo_move_to(cr, cx - r, y);
+        for (double x = cx - r; x < cx + r; x += 30) cairo_curve_to(cr, x + 7, y - 7, x + 22, y - 7, x + 30, y);
+    }
+    SetColor(cr, pal::kFoam, 0.8);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    Palm(cr, cx - 85, cy + 60, 150, 0.25);
+    cairo_restore(cr);
+    Ellipse(cr, cx, cy, r, r);
+    SetColor(cr, pal::kGold);
+    cairo_set_line_width(cr, 10);
+    cairo_stroke_preserve(cr);
+    SetColor(cr, pal::kOutline);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    Ellipse(cr, cx, cy, r + 6, r + 6);
+    cairo_stroke(cr);
+    Highlight(cr, cx - r * 0.4, cy - r * 0.5, r * 0.4, r * 0.22, 0.35);
+    OutlinedText(cr, "RUA", cx, h * 0.78, 72, pal::kCream, 4);
+    OutlinedText(cr, "presents", cx, h * 0.87, 26, pal::kGold, 2.5);
+    Sparkles(cr, 40, 40, w - 80, h - 80, 14, seed, pal::kWhite);
+}
+
 void Picture(cairo_t* cr, int kind, double w, double h, uint32_t seed) {
     switch (kind) {
     case kSceneTitle: {
@@ -281,26 +453,33 @@ void Picture(cairo_t* cr, int kind, double w, double h, uint32_t seed) {
         cairo_fill(cr);
         Vignette(cr, w, h, 0.35);
         break;
-    case kSceneSplash0:
-        IslandScene(cr, w, h, false, seed);
-        Title(cr, "Hamletta", w / 2, h * 0.24, 84);
-        OutlinedText(cr, "The Undervale", w / 2, h * 0.36, 36, pal::kCream, 3);
-        Vignette(cr, w, h, 0.4);
-        break;
+    case kSceneSplash0: StudioCard(cr, w, h, seed); break;
     case kSceneSplash1:
-        IslandScene(cr, w, h, true, seed);
-        Title(cr, "A tribe of your own", w / 2, h * 0.2, 44);
-        Vignette(cr, w, h, 0.4);
+        IslandScene(cr, w, h, false, seed);
+        LeafFrame(cr, w, h, seed + 7);
+        SignBoard(cr, w / 2, h * 0.27, 420, 150);
+        Title(cr, "Hamletta", w / 2, h * 0.245, 80);
+        OutlinedText(cr, "The Undervale", w / 2, h * 0.345, 32, pal::kCream, 3);
+        Vignette(cr, w, h, 0.35);
         break;
     case kSceneSplash2:
-        IslandScene(cr, w, h, false, seed + 1, true);
-        Title(cr, "An island of secrets", w / 2, h * 0.2, 44);
+        IslandScene(cr, w, h, true, seed);
+        for (int i = 0; i < 5; ++i) Villager(cr, w * (0.26 + i * 0.1), h * 0.95 - (i % 2) * 8, 66 + (i % 3) * 6, i);
+        LeafFrame(cr, w, h, seed + 3);
+        Ribbon(cr, w / 2, h * 0.18, 470, 64, pal::kOrange);
+        Title(cr, "A tribe of your own", w / 2, h * 0.18, 42);
         Vignette(cr, w, h, 0.4);
         break;
     case kSceneSplash3:
-        JungleFill(cr, w, h, seed);
-        Parchment(cr, w * 0.2, h * 0.3, w * 0.6, h * 0.4, 0.95);
-        Title(cr, "Marunda awaits", w / 2, h / 2, 48);
+        IslandScene(cr, w, h, false, seed + 1, true);
+        // Moonlight: the sea and sand take the night's blue.
+        cairo_rectangle(cr, 0, h * 0.5, w, h * 0.5);
+        SetVerticalGradient(cr, h * 0.5, h, Hex(0x1a2050), Hex(0x10163a), 0.5);
+        cairo_fill(cr);
+        MagicGlow(cr, w * 0.68, h * 0.42, seed);
+        LeafFrame(cr, w, h, seed + 11, true);
+        Ribbon(cr, w / 2, h * 0.18, 480, 64, pal::kPurple);
+        Title(cr, "An island of secrets", w / 2, h * 0.18, 42);
         Vignette(cr, w, h, 0.5);
         break;
     case kSceneAwards:
