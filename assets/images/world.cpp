@@ -369,17 +369,37 @@ void PaintSunbeam(cairo_t* cr, const Frame& f) {
 }
 
 void PaintFog(cairo_t* cr, const Frame& f) {
-    // A soft, tileable bank of mist: blobs repeated across the edges.
+    // A soft bank of mist: long drifting wisps, each a faint cool shadow
+    // below and a sunlit cream body offset towards the upper left. The bank
+    // is shown as a sprite at random places, so it thins to nothing at its
+    // edges and no square border shows.
     Rand rnd(41);
-    for (int i = 0; i < 26; ++i) {
-        double x = rnd.Range(0, f.w), y = rnd.Range(0, f.h), r = rnd.Range(30, 70);
+    cairo_push_group(cr);
+    auto wisp = [&](double x, double y, double rx, double ry, Rgb c, double alpha) {
         for (int dx = -1; dx <= 1; ++dx)
             for (int dy = -1; dy <= 1; ++dy) {
-                Ellipse(cr, x + dx * f.w, y + dy * f.h, r, r * 0.7);
-                SetGlow(cr, x + dx * f.w, y + dy * f.h, r, pal::kWhite, 0.18);
-                cairo_fill(cr);
+                const double px = x + dx * f.w, py = y + dy * f.h;
+                cairo_save(cr);
+                cairo_translate(cr, px, py);
+                cairo_scale(cr, 1.0, ry / rx);
+                SetGlow(cr, 0, 0, rx, c, alpha);
+                cairo_paint(cr);
+                cairo_restore(cr);
             }
+    };
+    for (int i = 0; i < 22; ++i) {
+        const double x = rnd.Range(0, f.w), y = rnd.Range(0, f.h), rx = rnd.Range(45, 95), ry = rx * rnd.Range(0.35, 0.55);
+        wisp(x + rx * 0.12, y + ry * 0.2, rx, ry, Hex(0x9fb4c4), 0.12);
+        wisp(x, y, rx, ry, pal::kCream, 0.4);
+        wisp(x - rx * 0.2, y - ry * 0.25, rx * 0.55, ry * 0.5, pal::kWhite, 0.32);
     }
+    cairo_pop_group_to_source(cr);
+    cairo_pattern_t* edge = cairo_pattern_create_radial(f.w / 2, f.h / 2, 0, f.w / 2, f.h / 2, f.w / 2);
+    cairo_pattern_add_color_stop_rgba(edge, 0, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(edge, 0.55, 0, 0, 0, 0.85);
+    cairo_pattern_add_color_stop_rgba(edge, 1, 0, 0, 0, 0);
+    cairo_mask(cr, edge);
+    cairo_pattern_destroy(edge);
 }
 
 }  // namespace art
