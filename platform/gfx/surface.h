@@ -8,13 +8,12 @@
 
 namespace plat {
 
-class Surface16 {
+// The pixel storage both surfaces share: rows of Pixel, no padding.
+template <typename Pixel>
+class PixelSurface {
 public:
-    // The format code a locked surface reports; ours are always RGB565.
-    static constexpr int kFormatRGB565 = 4;
-
-    Surface16() = default;
-    Surface16(int width, int height) { Resize(width, height); }
+    PixelSurface() = default;
+    PixelSurface(int width, int height) { Resize(width, height); }
 
     void Resize(int width, int height) {
         width_ = width > 0 ? width : 0;
@@ -25,48 +24,36 @@ public:
     int Height() const { return height_; }
     // Row stride in pixels.
     int Pitch() const { return width_; }
-    uint16_t* Pixels() { return pixels_.data(); }
-    const uint16_t* Pixels() const { return pixels_.data(); }
-    uint16_t* Row(int y) { return pixels_.data() + static_cast<size_t>(y) * width_; }
-    const uint16_t* Row(int y) const { return pixels_.data() + static_cast<size_t>(y) * width_; }
-    int Format() const { return kFormatRGB565; }
+    Pixel* Pixels() { return pixels_.data(); }
+    const Pixel* Pixels() const { return pixels_.data(); }
+    Pixel* Row(int y) { return pixels_.data() + static_cast<size_t>(y) * width_; }
+    const Pixel* Row(int y) const { return pixels_.data() + static_cast<size_t>(y) * width_; }
     bool Empty() const { return width_ == 0 || height_ == 0; }
 
 private:
     int width_ = 0;
     int height_ = 0;
-    std::vector<uint16_t> pixels_;
+    std::vector<Pixel> pixels_;
 };
 
-class SurfaceRGBA {
+class Surface16 : public PixelSurface<uint16_t> {
 public:
-    SurfaceRGBA() = default;
-    SurfaceRGBA(int width, int height) { Resize(width, height); }
+    using PixelSurface::PixelSurface;
 
-    void Resize(int width, int height) {
-        width_ = width > 0 ? width : 0;
-        height_ = height > 0 ? height : 0;
-        pixels_.assign(static_cast<size_t>(width_) * height_, 0);
-    }
-    int Width() const { return width_; }
-    int Height() const { return height_; }
-    int Pitch() const { return width_; }
-    uint32_t* Pixels() { return pixels_.data(); }
-    const uint32_t* Pixels() const { return pixels_.data(); }
-    uint32_t* Row(int y) { return pixels_.data() + static_cast<size_t>(y) * width_; }
-    const uint32_t* Row(int y) const { return pixels_.data() + static_cast<size_t>(y) * width_; }
+    // The format code a locked surface reports; ours are always RGB565.
+    static constexpr int kFormatRGB565 = 4;
+    int Format() const { return kFormatRGB565; }
+};
+
+class SurfaceRGBA : public PixelSurface<uint32_t> {
+public:
+    using PixelSurface::PixelSurface;
 
     static constexpr uint32_t Pack(uint16_t rgb565, uint8_t alpha) {
         return static_cast<uint32_t>(rgb565) << 16 | alpha;
     }
     static constexpr uint16_t ColourOf(uint32_t pixel) { return static_cast<uint16_t>(pixel >> 16); }
     static constexpr uint8_t AlphaOf(uint32_t pixel) { return static_cast<uint8_t>(pixel & 0xFF); }
-    bool Empty() const { return width_ == 0 || height_ == 0; }
-
-private:
-    int width_ = 0;
-    int height_ = 0;
-    std::vector<uint32_t> pixels_;
 };
 
 }  // namespace plat
