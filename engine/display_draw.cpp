@@ -33,9 +33,7 @@ uint8_t FillOpacityByte(float v) { return ClampByte(Trunc(255.0f * v)); }
 // Far outside any surface, yet safe to add surface sizes to.
 int SaturateCoord(int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, -(int64_t{1} << 30), int64_t{1} << 30)); }
 
-struct SrcRect {
-    int64_t left, top, right, bottom;
-};
+using SrcRect = ruaDisplayImpl::ClipSource;
 
 plat::Rect ToPlat(const SrcRect& r) {
     return {SaturateCoord(r.left), SaturateCoord(r.top), SaturateCoord(r.right), SaturateCoord(r.bottom)};
@@ -60,27 +58,6 @@ Pic PicOf(const ruaImage* image) {
     return p;
 }
 
-// Clipping to the clip rectangle: moves the destination and shrinks the
-// source rect. An image that just touches the left or top edge passes with
-// nothing left to draw.
-bool ClipBlit(const ruaRect& c, SrcRect& src, int64_t& x, int64_t& y) {
-    int64_t w = src.right - src.left, h = src.bottom - src.top;
-    if (!(x < c.right && y < c.bottom)) return false;
-    if (!(x + w >= c.left && y + h >= c.top)) return false;
-    int64_t x0 = x, y0 = y;
-    if (x < c.left) {
-        src.left += c.left - x;
-        x = c.left;
-    }
-    if (x0 + w > c.right) src.right -= (x0 + w) - c.right;
-    if (y < c.top) {
-        src.top += c.top - y;
-        y = c.top;
-    }
-    if (y0 + h > c.bottom) src.bottom -= (y0 + h) - c.bottom;
-    return true;
-}
-
 void BlitAt(plat::Surface16& bb, const Pic& pic, int64_t x, int64_t y, const SrcRect& src, uint8_t opacity) {
     if (pic.rgba)
         plat::BlitAlpha(bb, SaturateCoord(x), SaturateCoord(y), *pic.rgba, ToPlat(src), opacity);
@@ -99,7 +76,7 @@ void DrawClipped(ruaDisplayImpl* d, const ruaImage* image, int x, int y, SrcRect
     Pic pic = PicOf(image);
     if (!pic.Drawable()) return;
     int64_t px = x, py = y;
-    if (!ClipBlit(d->clip, src, px, py)) return;
+    if (!ruaDisplayImpl::ClipBlit(d->clip, src, px, py)) return;
     BlitAt(*d->backBuffer, pic, px, py, src, opacity);
 }
 
@@ -167,6 +144,27 @@ inline uint16_t Blend5x6(uint16_t d, uint16_t c, uint32_t w5, uint32_t w6) {
 }
 
 }  // namespace
+
+// Clipping to the clip rectangle: moves the destination and shrinks the
+// source rect. An image that just touches the left or top edge passes with
+// nothing left to draw.
+bool ruaDisplayImpl::ClipBlit(const ruaRect& c, ClipSource& src, int64_t& x, int64_t& y) {
+    int64_t w = src.right - src.left, h = src.bottom - src.top;
+    if (!(x < c.right && y < c.bottom)) return false;
+    if (!(x + w >= c.left && y + h >= c.top)) return false;
+    int64_t x0 = x, y0 = y;
+    if (x < c.left) {
+        src.left += c.left - x;
+        x = c.left;
+    }
+    if (x0 + w > c.right) src.right -= (x0 + w) - c.right;
+    if (y < c.top) {
+        src.top += c.top - y;
+        y = c.top;
+    }
+    if (y0 + h > c.bottom) src.bottom -= (y0 + h) - c.bottom;
+    return true;
+}
 
 void ruaDisplay::DrawImage(ruaImage* image) { DrawImage(image, 0, 0); }
 
@@ -254,7 +252,7 @@ void DrawTinted(ruaDisplay* display, ruaDisplayImpl* d, const ruaImage* image, i
                 const ruaColor& t) {
     if (!d->backBuffer) return;
     int64_t px = x, py = y;
-    if (!ClipBlit(d->clip, src, px, py)) return;
+    if (!ruaDisplayImpl::ClipBlit(d->clip, src, px, py)) return;
     Pic pic = PicOf(image);
     plat::Surface16& bb = *d->backBuffer;
     if (!pic.rgba || t.a == 0) {

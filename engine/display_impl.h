@@ -18,6 +18,14 @@ public:
     ruaDisplayImpl();
     ~ruaDisplayImpl();
 
+    // A source rectangle in wide coordinates, so no argument can overflow.
+    struct ClipSource {
+        int64_t left, top, right, bottom;
+    };
+    // Clips a blit of src at (x, y) to the clip rectangle: moves the
+    // destination and shrinks the source. False when nothing can show.
+    static bool ClipBlit(const ruaRect& clip, ClipSource& src, int64_t& x, int64_t& y);
+
     int32_t width = 0;
     int32_t height = 0;
     uint32_t frameDelay = 0;

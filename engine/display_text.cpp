@@ -38,21 +38,11 @@ int GlyphRun(ruaDisplayImpl* impl, ruaFont* font, const Char* text, size_t max, 
         if (draw && impl->backBuffer) {
             // Clip a copy of the pen and the glyph to the clip rectangle.
             int64_t dx = penX, dy = penY;
-            int64_t sl = g.left, st = g.top, sr = g.right, sb = g.bottom;
-            if (dx < clip.left) {
-                sl += clip.left - dx;
-                dx = clip.left;
-            }
-            if (dy < clip.top) {
-                st += clip.top - dy;
-                dy = clip.top;
-            }
-            if (dx + (sr - sl) > clip.right) sr = sl + (clip.right - dx);
-            if (dy + (sb - st) > clip.bottom) sb = st + (clip.bottom - dy);
-            if (sr > sl && sb > st)
+            ruaDisplayImpl::ClipSource src{g.left, g.top, g.right, g.bottom};
+            if (ruaDisplayImpl::ClipBlit(clip, src, dx, dy) && src.right > src.left && src.bottom > src.top)
                 plat::BlitAlpha(*impl->backBuffer, static_cast<int>(dx), static_cast<int>(dy), *surface,
-                                plat::Rect{static_cast<int>(sl), static_cast<int>(st), static_cast<int>(sr),
-                                           static_cast<int>(sb)},
+                                plat::Rect{static_cast<int>(src.left), static_cast<int>(src.top),
+                                           static_cast<int>(src.right), static_cast<int>(src.bottom)},
                                 opacity);
         }
         penX += w + font->GetSpacing();
