@@ -16,10 +16,10 @@ function(hl_library name folder)
 endfunction()
 
 # hl_test(<name> <folder> [deps...]): one GoogleTest program of every .cpp in
-# tests/<folder>; each test case becomes its own CTest entry, so ctest -j runs
+# tests/<folder> and its subfolders; each test case becomes its own CTest entry, so ctest -j runs
 # them in parallel.
 function(hl_test name folder)
-  file(GLOB srcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp)
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp)
   if(NOT srcs)
     return()
   endif()
