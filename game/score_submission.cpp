@@ -1,6 +1,7 @@
 #include "game/score_submission.h"
 
 #include <climits>
+#include <cstdint>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -27,6 +28,14 @@ uint64_t HashBytes(uint64_t h, const uint8_t* bytes, size_t n) {
         h *= 0x100000001b3ull;
     }
     return h;
+}
+
+// Copies at most size - 1 characters of text (up to its terminator) and
+// terminates out.
+void CopyBounded(char* out, size_t size, const char* text, size_t length) {
+    size_t n = text ? strnlen(text, length < size - 1 ? length : size - 1) : 0;
+    if (n) std::memcpy(out, text, n);
+    out[n] = '\0';
 }
 
 bool IsWordChar(char c) {
@@ -95,17 +104,9 @@ CScoreSubmitter::CScoreSubmitter() { getIniString(host_, sizeof(host_), "ScoreSe
 
 CScoreSubmitter::~CScoreSubmitter() = default;
 
-void CScoreSubmitter::SetServerHost(const char* host) {
-    size_t n = host ? strnlen(host, sizeof(host_) - 1) : 0;
-    if (n) std::memcpy(host_, host, n);
-    host_[n] = '\0';
-}
+void CScoreSubmitter::SetServerHost(const char* host) { CopyBounded(host_, sizeof(host_), host, SIZE_MAX); }
 
-void CScoreSubmitter::SetText(const char* text) {
-    size_t n = text ? strnlen(text, kStatusSize - 1) : 0;
-    if (n) std::memcpy(status_, text, n);
-    status_[n] = '\0';
-}
+void CScoreSubmitter::SetText(const char* text) { CopyBounded(status_, kStatusSize, text, SIZE_MAX); }
 
 // Four lanes of a 64-bit FNV-1a hash over the name's bytes, then the score
 // and the game number as 4 little-endian bytes each; each lane starts from the
@@ -221,10 +222,7 @@ void CScoreSubmitter::ParseReplyLine(const char* line) {
     for (int i = 0; i < kFields - 1; ++i) v[i] = ReadNumber(begin[i + 1], end[i + 1]);
     if (ToField(v[0]) == 0) return;
     char name[CHighScore::kNameSize];
-    size_t nameLength = static_cast<size_t>(end[0] - begin[0]);
-    if (nameLength > CHighScore::kNameSize - 1) nameLength = CHighScore::kNameSize - 1;
-    std::memcpy(name, begin[0], nameLength);
-    name[nameLength] = '\0';
+    CopyBounded(name, sizeof(name), begin[0], static_cast<size_t>(end[0] - begin[0]));
     // The reply's order: score, hours, tech points, babies, food, cured, crabs,
     // peak population, deaths, oldest, events, twins, triplets, puzzles, score id.
     returned_ = std::make_unique<CHighScore>(static_cast<uint32_t>(v[14]), name, ToField(v[0]), ToField(v[1]),

@@ -335,3 +335,24 @@ TEST_F(SubmitScoreTest, WithoutAConfiguredServerNothingIsSent) {
     EXPECT_EQ(Game()->GetBlock().scoreId, 5u);
     EXPECT_EQ(CStatistics::GetInstance().GetSecondBlock()[0], 0);
 }
+
+TEST(WebClientTest, OnlyANamedProxyIsUsed) {
+    LoopbackServer proxy(LoopbackServer::Ok(";success\n"));
+    LoopbackServer service(LoopbackServer::Ok(";success\n"));
+    // A proxy in the environment is not picked up.
+    setenv("http_proxy", ("http://" + proxy.Host()).c_str(), 1);
+    setenv("HTTP_PROXY", ("http://" + proxy.Host()).c_str(), 1);
+    Submitter direct(service.Host());
+    EXPECT_TRUE(direct.Submit(SampleRecord(), 1, 1002));
+    unsetenv("http_proxy");
+    unsetenv("HTTP_PROXY");
+    EXPECT_EQ(proxy.Connections(), 0);
+    EXPECT_EQ(service.Connections(), 1);
+
+    Submitter viaProxy("scores.invalid:8080");
+    viaProxy.SetProxy(proxy.Host().c_str());
+    EXPECT_TRUE(viaProxy.Submit(SampleRecord(), 1, 1002));
+    ASSERT_EQ(proxy.Requests().size(), 1u);
+    EXPECT_EQ(proxy.Requests()[0].rfind("GET http://scores.invalid:8080/scoresHM3.php?game=0&", 0), 0u)
+        << proxy.Requests()[0];
+}
