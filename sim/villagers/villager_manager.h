@@ -116,4 +116,5 @@ public:
         return CVillagerManager::GetInstance().LoadFrom(region, size);
     }
     bool Save(uint8_t* region, size_t size) override { return CVillagerManager::GetInstance().SaveTo(region, size); }
+    size_t RegionSize() const override { return CVillagerManager::kRegionSize; }
 };
