@@ -136,7 +136,9 @@ bool CContentMap::FindFreeSpot(ruaPoint* out, int x, int y, int direction, bool 
             if (out) *out = {px, py};
             return true;
         }
-        if (step == kMaxFreeSpotSteps) break;
+        // Off the map every point reads an edge cell again, so searching on
+        // would never find anything new.
+        if (step == kMaxFreeSpotSteps || !IsOnMap(px, py)) break;
         switch (direction) {
         case kNorth: py -= 2; break;
         case kEast: px += 2; break;
@@ -147,8 +149,6 @@ bool CContentMap::FindFreeSpot(ruaPoint* out, int x, int y, int direction, bool 
             py += py < kNudgeY ? 2 : -2;
             break;
         }
-        // Off the map every point reads an edge cell again, so searching on
-        // would never find anything new.
         if (!IsOnMap(px, py)) break;
     }
     if (out) *out = {x, y};

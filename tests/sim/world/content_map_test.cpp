@@ -279,6 +279,9 @@ TEST(ContentMapTest, FreeSpotGivesUpOnAClosedMapAndWhenTheNudgeCellBlocks) {
         EXPECT_FALSE(map.Map().FindFreeSpot(&p, 1000, 1000, direction, false)) << direction;
         EXPECT_EQ(p, ruaPoint(1000, 1000));
     }
+    // A start off the map reads an edge cell and is never walked from.
+    EXPECT_FALSE(map.Map().FindFreeSpot(&p, 2147483647, -2147483647 - 1, -1, false));
+    EXPECT_EQ(p, ruaPoint(2147483647, -2147483647 - 1));
     // Open everywhere but around the nudge point: the nudge ends up circling it.
     map.Ground(eMaterial_Grass);
     map.Rect(186, 98, 189, 100, MapBuilder::Cell(true, eMaterial_Rock));
