@@ -48,7 +48,8 @@ public:
     bool IsFinished() const { return readIndex_ == count_; }
 
     int GetCount() const { return count_; }
-    const ruaPoint& GetPoint(int i) const { return points_[i]; }
+    // Stored point i; (-1, -1) outside 0..count - 1.
+    ruaPoint GetPoint(int i) const { return i >= 0 && i < count_ ? points_[i] : ruaPoint(-1, -1); }
 
     // Blocking, or deep water unless allowed; outside the map reads the edge cell.
     static bool IsCellBlocked(int column, int row, bool allowDeepWater);
