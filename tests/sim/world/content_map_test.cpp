@@ -16,6 +16,7 @@
 #include "game/game.h"
 #include "platform/gfx/surface.h"
 #include "platform/os/random.h"
+#include "sim/world/world_new_game.h"
 #include "tests/sim/world/map_fixture.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_game.h"
@@ -125,6 +126,15 @@ TEST_F(ContentMapFileTest, AMissingFileLeavesTheCellsAndAShortOneReplacesOnlyIts
     map.Map().Load();
     EXPECT_EQ(At(255, 255).material, eMaterial_Soil);
     EXPECT_EQ(At(0, 0).material, eMaterial_None);
+}
+
+TEST_F(ContentMapFileTest, ANewGameReadsTheFileAgainUndoingTheGamesEdits) {
+    map.Set(4, 4, MapBuilder::Cell(true, eMaterial_Interior, eObject_Ruins));
+    ASSERT_TRUE(map.Map().Save());
+    map.Map().SetObjectBlocking(eObject_Ruins, false);
+    map.Map().SetObjectMaterial(eObject_Ruins, eMaterial_Grass);
+    CWorldNewGame::GetInstance().ReloadContentMap();
+    EXPECT_TRUE(Same(At(4, 4), MapBuilder::Cell(true, eMaterial_Interior, eObject_Ruins)));
 }
 
 TEST_F(ContentMapFileTest, SaveFailsWhenTheFolderCannotBeWritten) {
