@@ -18,13 +18,16 @@ void CCamera::GetPosition(ruaPoint* out) const {
 }
 
 void CCamera::Clamp() {
+    // A velocity into the edge stops; a glide toward a target beyond the edge
+    // ends at the edge (its target taken as zero would turn it round and send
+    // the view back across the map).
     if (position_.x < kMinX || position_.x > kMaxX) {
         position_.x = position_.x < kMinX ? kMinX : kMaxX;
-        motion_.x = 0;
+        motion_.x = smooth_ ? position_.x : 0;
     }
     if (position_.y < kMinY || position_.y > kMaxY) {
         position_.y = position_.y < kMinY ? kMinY : kMaxY;
-        motion_.y = 0;
+        motion_.y = smooth_ ? position_.y : 0;
     }
 }
 

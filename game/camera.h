@@ -29,7 +29,8 @@ public:
     void Reset();
     void GetPosition(ruaPoint* out) const;
     ruaPoint GetPosition() const { return position_; }
-    // Keeps the position in range; a clamped axis loses its motion.
+    // Keeps the position in range; a clamped axis loses its velocity, or
+    // during a glide has its target moved to the edge.
     void Clamp();
     // Motion (0, 0), not smooth.
     void Stop();

@@ -88,6 +88,18 @@ TEST_F(CameraTest, VelocityIntoTheClampStopsOnlyThatAxis) {
     EXPECT_EQ(camera.GetPosition(), ruaPoint(-205, 712));
 }
 
+TEST_F(CameraTest, AGlideTowardATargetBeyondTheEdgeEndsAtTheEdge) {
+    camera.JumpTo(1200, 1500);
+    camera.ScrollTo(1400, 1800);
+    for (int i = 0; i < 100 && camera.IsSmooth(); ++i) {
+        camera.Update();
+        EXPECT_GE(camera.GetPosition().x, 1200);
+        EXPECT_GE(camera.GetPosition().y, 1500);
+    }
+    EXPECT_FALSE(camera.IsSmooth());
+    EXPECT_EQ(camera.GetPosition(), ruaPoint(1253, 1573));
+}
+
 TEST_F(CameraTest, ScrollByStopsAndMayLeaveTheRangeUntilTheNextUpdate) {
     camera.JumpTo(1250, 10);
     camera.ScrollTo(0, 0);
