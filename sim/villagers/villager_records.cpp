@@ -7,6 +7,7 @@
 #include "game/progress_events.h"
 #include "game/research_levels.h"
 #include "game/text_manager.h"
+#include "sim/villagers/villager_clock.h"
 
 namespace {
 
@@ -55,11 +56,6 @@ void CopyListEntry(const char* list, int index, char* out, size_t size) {
 }
 
 void GiveAward(int award) { CProgressEvents::Get().GiveAward(award); }
-
-uint32_t GameClockNow() {
-    ruaGame* game = ruaGame::Get();
-    return game ? static_cast<uint32_t>(game->GetElapsedSeconds()) : 0;
-}
 
 }  // namespace
 
@@ -113,7 +109,7 @@ void CVillagerIdentity::SetLook(int look) { look_ = look < 0 ? 0 : look >= kLook
 
 void CVillagerPhysiology::Init(int age) {
     unspentSeconds_ = 0;
-    lastStamp_ = GameClockNow();
+    lastStamp_ = VillagerClockNow();
     processedAge_ = age;
     health_ = 90;
     causeOfDeath_ = eCause_Alive;
