@@ -50,10 +50,7 @@ void CActionQueue::PerformEffect(CVillager& villager, const CAction& action) {
     (void)villager;
 }
 
-bool CActionQueue::BuryBody(CVillager& villager) {
-    // The body in the behaviour table's target slot leaves for the roster of
-    // the dead; false (the caller clears the queue) when the slot holds no
-    // dead villager. Without a village to look in, there is never a body.
-    (void)villager;
-    return false;
-}
+// Mating and healing: the embrace's start and frames and the heal's start.
+void CVillager::StartEmbrace(CAction& a) { (void)a; }
+void CVillager::UpdateEmbrace(CAction& a) { (void)a; }
+void CVillager::StartHeal(CAction& a) { (void)a; }

@@ -87,9 +87,8 @@ void CActionQueue::Clear(CVillager& villager) {
     }
     villager.SetBehaviorLabel("");
     villager.SetBusy(false);
-    villager.SetBodyPosition(eBodyPosition_Upright);
-    villager.StopMoving();
-    villager.SetCarriedItem(villager.GetPhysiology().IsPregnant() ? CVillager::kBabyItem : -1);
+    villager.ClearMotion();
+    villager.SetCarriedItem(villager.GetPhysiology().IsPregnant() ? kItemBaby : -1);
 }
 
 void CActionQueue::Reset(CVillager& villager) {
@@ -107,7 +106,7 @@ const CAction& CActionQueue::Get(int i) const { return (i >= 0 && i < kCapacity)
 
 bool CActionQueue::IsHeadExpired() const {
     uint32_t end = slots_[0].endTime;
-    return end != 0 && end < VillagerClockNow();
+    return end != 0 && end < GameClock();
 }
 
 // --- dispatch ---------------------------------------------------------------
@@ -117,85 +116,115 @@ void CActionQueue::StartHead(CVillager& villager) {
     if (type < 0 || type > eAction_BendRepeatedly) return;
     if (GetActionTypeInfo(type).timing == ActionTiming::Timed) {
         // 0 would mean "no limit": a started timed action always ends.
-        uint32_t end = slots_[0].endTime + VillagerClockNow();
+        uint32_t end = slots_[0].endTime + GameClock();
         slots_[0].endTime = end != 0 ? end : 1;
     }
-    const CAction head = slots_[0];
+    // The handlers read and write their own record, the head.
+    CAction& head = slots_[0];
     switch (type) {
         case eAction_None: villager.StartIdle(); break;
-        case eAction_Wander: villager.StartWander(); break;
-        case eAction_Wait: villager.StartWait(head.p[0], head.p[1], head.p[2]); break;
-        case eAction_Go: villager.StartGo(); break;
-        case eAction_Swim: villager.StartSwim(); break;
+        case eAction_Wander: villager.StartWander(head); break;
+        case eAction_Wait: villager.StartWait(head); break;
+        case eAction_Go: villager.StartGo(head); break;
+        case eAction_Swim: villager.StartSwim(head); break;
         case eAction_Dance: villager.StartDance(); break;
         case eAction_Work: villager.StartWork(); break;
-        case eAction_Climb: villager.StartClimb(); break;
-        case eAction_Dive: villager.StartDive(); break;
+        case eAction_Climb: villager.StartClimb(head); break;
+        case eAction_Dive: villager.StartDive(head); break;
         case eAction_Jump:
             if (villager.Dislikes(kTopicJumping))
                 villager.NextAction();
             else
-                villager.StartJump();
+                villager.StartJump(head);
             break;
         case eAction_Bend: villager.StartBend(); break;
-        case eAction_Embrace: villager.StartEmbrace(); break;
+        case eAction_Embrace: villager.StartEmbrace(head); break;
         case eAction_Hide: villager.StartHide(); break;
         case eAction_ShakeHead:
-            villager.StartWait(head.p[0], head.p[1], head.p[2]);
+            villager.StartWait(head);
             villager.GetPosePlayer().Start(CPoseTable::ePose_ShakeHead, false, 0.0f);
             break;
-        case eAction_Heal: villager.StartHeal(); break;
+        case eAction_Heal: villager.StartHeal(head); break;
         case eAction_PlayPose:
             villager.GetPosePlayer().Start(head.p[0], (head.p[1] & 0xFF) != 0, CAction::BitsFloat(head.p[2]));
             break;
-        case eAction_BendRepeatedly: villager.StartPose(CPoseTable::ePose_BendRepeatedly, false, 0.0f); break;
         default:
-            if (type >= eAction_ReachAndWatch && type <= eAction_ReachUpAndDown)
-                villager.StartPose(kPoseOfType29[type - eAction_ReachAndWatch], false, 0.0f);
+            if ((type >= eAction_ReachAndWatch && type <= eAction_ReachUpAndDown) || type == eAction_BendRepeatedly)
+                villager.StartPose(type);
             break;  // 4, 7, 15-20, 23-28: nothing to start
     }
 }
 
 void CActionQueue::UpdateHead(CVillager& villager) {
-    const CAction head = slots_[0];
+    CAction& head = slots_[0];
     switch (head.type) {
-        case eAction_Wander: villager.UpdateWander(); return;
-        case eAction_Wait: villager.UpdateWait(); return;
-        case eAction_Go: villager.UpdateGo(); return;
-        case eAction_FollowPath: villager.UpdateFollowPath(); return;
-        case eAction_Swim: villager.UpdateSwim(); return;
+        case eAction_Wander: villager.UpdateWander(head); return;
+        case eAction_Wait: villager.UpdateWait(head); return;
+        case eAction_Go: villager.UpdateGo(head); return;
+        case eAction_FollowPath: villager.UpdateFollowPath(head); return;
+        case eAction_Swim: villager.UpdateSwim(head); return;
         case eAction_Dance: villager.UpdateDance(); return;
-        case eAction_Climb: villager.UpdateClimb(); return;
-        case eAction_Dive: villager.UpdateDive(); return;
-        case eAction_Jump: villager.UpdateJump(); return;
-        case eAction_Embrace: villager.UpdateEmbrace(); return;
+        case eAction_Climb: villager.UpdateClimb(head); return;
+        case eAction_Dive: villager.UpdateDive(head); return;
+        case eAction_Jump: villager.UpdateJump(head); return;
+        case eAction_Embrace: villager.UpdateEmbrace(head); return;
         case eAction_StartBehavior: {
             // The block is copied out of the queue before the queue is cleared
             // and refilled by the new behaviour's script.
+            const int id = head.p[0];
             CBehaviorArgs args;
             for (int i = 0; i < CBehaviorArgs::kInts; ++i) args.SetInt(i, head.p[1 + i]);
             Clear(villager);
-            villager.StartBehavior(head.p[0], args);
+            villager.StartBehavior(id, args);
             return;
         }
         case eAction_BuryBody:
-            if (BuryBody(villager))
-                slots_[0].endTime = 1;
-            else
-                Clear(villager);
+            if (villager.BuryTargetBody()) slots_[0].endTime = 1;
             return;
         default: break;
     }
     if (GetActionTypeInfo(head.type).timing != ActionTiming::Instant) return;
     // The end time lies in the past from now on: the next frame pops it.
+    const CAction action = head;
     slots_[0].endTime = 1;
-    switch (head.type) {
-        case eAction_Learn: TrainSkill(villager, head.p[0]); break;
-        case eAction_Carry: villager.SetCarriedItem(head.p[0]); break;
+    switch (action.type) {
+        case eAction_Learn: TrainSkill(villager, action.p[0]); break;
+        case eAction_Carry: villager.SetCarriedItem(action.p[0]); break;
         case eAction_Drop: villager.SetCarriedItem(-1); break;
-        case eAction_CollectJobResult: CollectJobResult(villager, head.p[0]); break;
-        default: PerformEffect(villager, head); break;
+        case eAction_CollectJobResult: CollectJobResult(villager, action.p[0]); break;
+        default: PerformEffect(villager, action); break;
     }
+}
+
+void CActionQueue::Update(CVillager& v) {
+    if (IsHeadExpired()) {
+        v.SetBusy(false);
+        PopHead(v, true);
+        if (IsEmpty()) {
+            v.SetBehaviorLabelId(261);
+            v.SetBusy(false);
+        }
+    } else if (IsEmpty()) {
+        uint32_t now = GameClock();
+        if (idleUntil_ != 0 && idleUntil_ <= now) {
+            idleUntil_ = 0;
+            v.SetBodyPosition(16);
+            v.SetBodyFrame(16);
+            v.SetFacing(6);
+            // The choice of the next behaviour runs here.
+        } else if (idleUntil_ == 0) {
+            idleUntil_ = now + 1;
+        }
+    } else {
+        UpdateHead(v);
+    }
+}
+
+void CActionQueue::HeadTowards(CVillager& v, int x, int y, int speed) {
+    ruaPoint feet = v.GetFeetPoint();
+    v.SetVelocityX(x - feet.x);
+    v.SetVelocityY(y - feet.y);
+    v.SetSpeed(speed);
 }
 
 void CActionQueue::ApplyHeadResult(CVillager& villager) {

@@ -5,8 +5,9 @@
 // frame, and ends when its end time has passed or its handler moves on.
 //
 // Handlers run while the queue is being walked and may clear it, pop it or
-// insert at its front: the dispatchers therefore work on a copy of the head
-// and never keep a reference to a record across a handler call.
+// insert at its front: a handler gets its own record (the head) and the
+// dispatchers never read a record again after a handler that can change
+// the queue.
 #include <cstdint>
 #include <string>
 
@@ -94,6 +95,7 @@ struct CAction {
 class CActionQueue {
 public:
     static constexpr int kCapacity = 80;
+    static constexpr int kSlots = kCapacity;
 
     CActionQueue() = default;
 
@@ -113,6 +115,11 @@ public:
     void StartHead(CVillager& villager);
     // The head's frame: movement handlers, or an instant action's effect.
     void UpdateHead(CVillager& villager);
+    // The action tick, once per frame: an expired head gives way to the next,
+    // an empty queue waits its idle second.
+    void Update(CVillager& villager);
+    // Aims the villager's feet at (x, y) at that speed.
+    static void HeadTowards(CVillager& villager, int x, int y, int speed);
     // The outcome of the head without playing it: a go puts the feet on its
     // target, a carry hands over the item; others do nothing.
     void ApplyHeadResult(CVillager& villager);
@@ -128,6 +135,7 @@ public:
     // The head record for its own handler to read and write its parameters
     // (valid until the handler changes the queue).
     CAction& Head() { return slots_[0]; }
+    CAction& At(int i) { return slots_[i < 0 || i >= kCapacity ? 0 : i]; }
 
     uint32_t GetIdleUntil() const { return idleUntil_; }
     void SetIdleUntil(uint32_t t) { idleUntil_ = t; }
@@ -143,9 +151,8 @@ public:
 
 private:
     // The instant effects of types 18-28 (particles, collectibles, sounds,
-    // remarks, puzzles); the burial reports whether it took the body.
+    // remarks, puzzles).
     void PerformEffect(CVillager& villager, const CAction& action);
-    bool BuryBody(CVillager& villager);
 
     CAction slots_[kCapacity];
     uint32_t idleUntil_ = 0;

@@ -252,12 +252,12 @@ constexpr BodyPose kBodyPoses[17] = {{19, -2}, {0, 3},  {8, 6},   {4, 4},   {-1,
                                      {12, 2},  {13, 3}, {14, 6},  {15, 4},  {16, 6}};
 }  // namespace
 
-int CPoseTable::GetBodyFrame(int bodyPosition) {
-    return (bodyPosition >= 0 && bodyPosition < 17) ? kBodyPoses[bodyPosition].frame : -1;
+int CPoseTable::BodyPositionFrame(int bodyPosition) {
+    return kBodyPoses[(bodyPosition >= 0 && bodyPosition < 17) ? bodyPosition : 0].frame;
 }
 
-int CPoseTable::GetDefaultFacing(int bodyPosition) {
-    return (bodyPosition >= 0 && bodyPosition < 17) ? kBodyPoses[bodyPosition].facing : -1;
+int CPoseTable::BodyPositionFacing(int bodyPosition) {
+    return kBodyPoses[(bodyPosition >= 0 && bodyPosition < 17) ? bodyPosition : 0].facing;
 }
 
 int CPoseTable::FoldWalkingFacing(int facing) {

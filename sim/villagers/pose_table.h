@@ -90,9 +90,9 @@ public:
     static int RandomWestHead();
 
     // The body frame of a body position (-1: not drawn) and its default
-    // facing (-2 random, -1 none); -1 for a position outside 0-16.
-    static int GetBodyFrame(int bodyPosition);
-    static int GetDefaultFacing(int bodyPosition);
+    // facing (-2 random, -1 none); a position outside 0-16 stands upright.
+    static int BodyPositionFrame(int bodyPosition);
+    static int BodyPositionFacing(int bodyPosition);
     // The walking sheet has the four diagonal facings only: a straight
     // facing walks in the diagonal next to it clockwise (North -> Northeast,
     // East -> Southeast, South -> Southwest, West -> Northwest); anything

@@ -67,7 +67,7 @@ enum HeadDirection : int32_t {
 // Where an appended action goes in the queue.
 enum ePriority : int32_t {
     ePriority_Normal = 0,  // at the back
-    ePriority_Front = 1,   // at the head, before everything queued
+    ePriority_High = 1,  // at the head, before everything queued
 };
 
 // Content-map objects and waypoints are their own types, so a go to an
@@ -75,6 +75,9 @@ enum ePriority : int32_t {
 // code defines the named values.
 enum ObjectId : int32_t;
 enum WaypointId : int32_t;
+
+// The carried item a pregnant villager holds: her baby.
+constexpr int kItemBaby = 3;
 
 // Topics of likes and dislikes that the villager code tests by number.
 constexpr int kTopicJumping = 48;

@@ -33,11 +33,11 @@ void CVillager::PlanToWander(int seconds, int speed) {
     AppendTimed(Make(eAction_Wander, {speed}), seconds);
 }
 
-void CVillager::PlanToWait(int seconds, BodyPosition body) { PlanToWait(seconds, body, -1, -1); }
+void CVillager::PlanToWait(int seconds, int body) { PlanToWait(seconds, body, -1, -1); }
 
-void CVillager::PlanToWait(int seconds, BodyPosition body, HeadDirection head) { PlanToWait(seconds, body, -1, head); }
+void CVillager::PlanToWait(int seconds, int body, HeadDirection head) { PlanToWait(seconds, body, -1, head); }
 
-void CVillager::PlanToWait(int seconds, BodyPosition body, int facing, int head) {
+void CVillager::PlanToWait(int seconds, int body, int facing, int head) {
     AppendTimed(Make(eAction_Wait, {body, facing, head}), seconds);
 }
 
@@ -61,7 +61,7 @@ void CVillager::PlanToGo(int x, int y, int speed, ePriority priority) {
 }
 
 void CVillager::PlanToFollowPath(int x, int y, int speed) {
-    Append(Make(eAction_FollowPath, {speed, x, y}), ePriority_Front);
+    Append(Make(eAction_FollowPath, {speed, x, y}), ePriority_High);
 }
 
 void CVillager::PlanToSwim(int seconds, bool floating) {
@@ -93,7 +93,7 @@ void CVillager::PlanToEmitParticlesNearby(int kind, int dx, int dy) {
 
 void CVillager::PlanToSpawnRareCollectible() { Append(Make(eAction_SpawnRareCollectible)); }
 
-void CVillager::PlanToShakeHead(int seconds, BodyPosition body) {
+void CVillager::PlanToShakeHead(int seconds, int body) {
     AppendTimed(Make(eAction_ShakeHead, {body, -1, -1}), seconds);
 }
 

@@ -7,6 +7,7 @@
 #include "game/progress_events.h"
 #include "game/research_levels.h"
 #include "game/text_manager.h"
+#include "sim/villagers/villager.h"
 #include "sim/villagers/villager_clock.h"
 
 namespace {
@@ -109,7 +110,7 @@ void CVillagerIdentity::SetLook(int look) { look_ = look < 0 ? 0 : look >= kLook
 
 void CVillagerPhysiology::Init(int age) {
     unspentSeconds_ = 0;
-    lastStamp_ = VillagerClockNow();
+    lastStamp_ = GameClock();
     processedAge_ = age;
     health_ = 90;
     causeOfDeath_ = eCause_Alive;
@@ -199,9 +200,9 @@ int CVillagerSkills::CountMastered() const {
     return n;
 }
 
-void CVillagerSkills::CheckAwards(const CVillagerIdentity& identity) const {
+void CVillagerSkills::CheckAwards(const CVillager& villager) const {
     int mastered = CountMastered();
-    if (identity.GetAge() < VillagerAge::kMating && mastered > 0) GiveAward(kAwardChildProdigy);
+    if (villager.GetIdentity().GetAge() < VillagerAge::kMating && mastered > 0) GiveAward(kAwardChildProdigy);
     if (mastered == kSkillCount) GiveAward(kAwardFertile);
 }
 
@@ -429,4 +430,17 @@ bool CVillagerSaveRecord::Read(ByteReader& in, size_t base, CVillagerIdentity& i
     ReadTopics(in, base + kLikes, likes.topics_);
     ReadTopics(in, base + kDislikes, dislikes.topics_);
     return true;
+}
+
+void CVillagerSaveRecord::Write(const CVillagerIdentity& id, const CVillagerPhysiology& ph, const CVillagerSkills& sk,
+                                const CVillagerLikes& likes, const CVillagerDislikes& dislikes) {
+    ByteWriter out(bytes, kSize);
+    Write(out, 0, id, ph, sk, likes, dislikes);
+}
+
+bool CVillagerSaveRecord::Read(CVillagerIdentity* id, CVillagerPhysiology* ph, CVillagerSkills* sk,
+                               CVillagerLikes* likes, CVillagerDislikes* dislikes) const {
+    if (!id || !ph || !sk || !likes || !dislikes) return false;
+    ByteReader in(bytes, kSize);
+    return Read(in, 0, *id, *ph, *sk, *likes, *dislikes);
 }

@@ -9,6 +9,7 @@
 #include "sim/villagers/villager_ids.h"
 
 class ByteReader;
+class CVillager;
 class ByteWriter;
 
 // Age thresholds, in age units (20 units make a year).
@@ -28,7 +29,6 @@ public:
     static constexpr size_t kMaxNameLength = 24;   // every name setter's limit
     static constexpr int kLookCount = 30;
 
-    CVillagerIdentity() {}
 
     void Init();
     // A new first name by sex, and the family (-1 draws one of 1-50).
@@ -96,32 +96,31 @@ public:
 private:
     friend struct CVillagerSaveRecord;
 
-    int32_t age_;
-    int32_t sex_;
-    int32_t firstNameIndex_;
-    int32_t familyIndex_;
-    char name_[kNameSize];
-    int32_t look_;
-    int32_t clothes_;
-    char fatherName_[kParentNameSize];
-    char motherName_[kParentNameSize];
-    int32_t fatherLook_;
-    int32_t fatherClothes_;
-    int32_t motherLook_;
-    int32_t motherClothes_;
-    int32_t inheritedSkill_;
-    int32_t inheritedSkillValue_;
-    int32_t babyFatherFamily_;
-    char babyFatherName_[kNameSize];
-    int32_t babyFatherClothes_;
-    int32_t babyFatherLook_;
+    int32_t age_ = 0;
+    int32_t sex_ = 0;
+    int32_t firstNameIndex_ = 0;
+    int32_t familyIndex_ = 0;
+    char name_[kNameSize] = {};
+    int32_t look_ = 0;
+    int32_t clothes_ = 0;
+    char fatherName_[kParentNameSize] = {};
+    char motherName_[kParentNameSize] = {};
+    int32_t fatherLook_ = 0;
+    int32_t fatherClothes_ = 0;
+    int32_t motherLook_ = 0;
+    int32_t motherClothes_ = 0;
+    int32_t inheritedSkill_ = 0;
+    int32_t inheritedSkillValue_ = 0;
+    int32_t babyFatherFamily_ = 0;
+    char babyFatherName_[kNameSize] = {};
+    int32_t babyFatherClothes_ = 0;
+    int32_t babyFatherLook_ = 0;
 };
 
 class CVillagerPhysiology {
 public:
     static constexpr int kDefaultJumpHeight = 30;
 
-    CVillagerPhysiology() {}
 
     // A fresh body at that age, stamped with the game clock now.
     void Init(int age);
@@ -180,23 +179,23 @@ public:
 private:
     friend struct CVillagerSaveRecord;
 
-    uint32_t unspentSeconds_;
-    uint32_t lastStamp_;
-    int32_t processedAge_;
-    int32_t health_;
-    int32_t causeOfDeath_;
-    uint8_t chief_;
-    int32_t chiefSince_;
-    uint8_t chiefCandidate_;
-    uint8_t sick_;
-    int32_t conceptionAge_;
-    int32_t babyCount_;
-    uint8_t keepBody_;
-    int32_t dropX_;
-    int32_t dropY_;
-    int32_t workObject_;
-    uint8_t reserved_;
-    int32_t jumpHeight_;
+    uint32_t unspentSeconds_ = 0;
+    uint32_t lastStamp_ = 0;
+    int32_t processedAge_ = 0;
+    int32_t health_ = 0;
+    int32_t causeOfDeath_ = 0;
+    uint8_t chief_ = 0;
+    int32_t chiefSince_ = 0;
+    uint8_t chiefCandidate_ = 0;
+    uint8_t sick_ = 0;
+    int32_t conceptionAge_ = 0;
+    int32_t babyCount_ = 0;
+    uint8_t keepBody_ = 0;
+    int32_t dropX_ = 0;
+    int32_t dropY_ = 0;
+    int32_t workObject_ = 0;
+    uint8_t reserved_ = 0;
+    int32_t jumpHeight_ = 0;
 };
 
 class CVillagerSkills {
@@ -206,7 +205,6 @@ public:
     static constexpr int kMaster = 88;
     static constexpr int kMax = 100;
 
-    CVillagerSkills() {}
 
     void Init();
     void CopyFrom(const CVillagerSkills& other) { *this = other; }
@@ -231,14 +229,14 @@ public:
     int CountMastered() const;
     bool HasMastered() const { return CountMastered() > 0; }
     bool HasThreeMastered() const { return CountMastered() >= 3; }
-    // The child-prodigy and all-mastered awards.
-    void CheckAwards(const CVillagerIdentity& identity) const;
+    // The child-prodigy and all-mastered awards of the villager.
+    void CheckAwards(const CVillager& villager) const;
 
 private:
     friend struct CVillagerSaveRecord;
 
-    int32_t values_[kSkillCount];
-    int32_t preferred_;
+    int32_t values_[kSkillCount] = {};
+    int32_t preferred_ = -1;
 };
 
 // Up to three topics (TopicId 0-78), -1 for an empty entry; the likes and the
@@ -263,7 +261,7 @@ protected:
     // The held topics cut from a comma list, joined by commas, into out.
     const char* BuildText(const char* list, char* out) const;
 
-    int32_t topics_[kEntries];
+    int32_t topics_[kEntries] = {-1, -1, -1};
 };
 
 class CVillagerLikes : public CVillagerTopics {
@@ -303,4 +301,12 @@ struct CVillagerSaveRecord {
     // its last byte; other values are taken as stored.
     static bool Read(ByteReader& in, size_t base, CVillagerIdentity& identity, CVillagerPhysiology& physiology,
                      CVillagerSkills& skills, CVillagerLikes& likes, CVillagerDislikes& dislikes);
+
+    // The same on a record of its own.
+    uint8_t bytes[kSize] = {};
+    void Write(const CVillagerIdentity& identity, const CVillagerPhysiology& physiology, const CVillagerSkills& skills,
+               const CVillagerLikes& likes, const CVillagerDislikes& dislikes);
+    bool Read(CVillagerIdentity* identity, CVillagerPhysiology* physiology, CVillagerSkills* skills,
+              CVillagerLikes* likes, CVillagerDislikes* dislikes) const;
+    bool InUse() const { return bytes[kInUse] != 0; }
 };

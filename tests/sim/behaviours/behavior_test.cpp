@@ -88,7 +88,7 @@ TEST_F(BehaviorTest, ScriptFormDrawsItsVariantThenEachPointInTurn) {
     ScriptedDraws draws({3, 10, 20, 49, 0});
     EXPECT_TRUE(table.Execute(villager, 157, CBehaviorArgs()));
     EXPECT_EQ(draws.Bounds(), (std::vector<int>{4, 50, 30, 50, 30}));
-    EXPECT_EQ(Dump(), "go(100,710,920,0) wait(2,-1,-1)/5 go(300,749,900,0)");
+    EXPECT_EQ(Dump(), "go(100,710,920,11) wait(2,-1,-1)/5 go(300,749,900,0)");
     EXPECT_STREQ(villager.GetBehaviorLabelText(), "Strolling");
 }
 

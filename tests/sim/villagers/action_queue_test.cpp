@@ -20,7 +20,7 @@ TEST_F(ActionQueueTest, EightyFirstActionIsRefusedAndFrontInsertionLosesTheLast)
     EXPECT_EQ(q.Count(), 80);
     EXPECT_EQ(q.Get(0).p[0], 1000);
     EXPECT_EQ(q.Get(79).p[0], 1079);
-    villager.PlanToGo(10, 20, 300, ePriority_Front);
+    villager.PlanToGo(10, 20, 300, ePriority_High);
     EXPECT_EQ(q.Count(), 80);
     EXPECT_EQ(q.GetHead().type, eAction_Go);
     EXPECT_EQ(q.Get(1).p[0], 1000);
@@ -29,7 +29,7 @@ TEST_F(ActionQueueTest, EightyFirstActionIsRefusedAndFrontInsertionLosesTheLast)
 
 TEST_F(ActionQueueTest, FrontInsertionsRunInReverseOrder) {
     villager.PlanToWork(5);
-    for (int i = 1; i <= 4; ++i) villager.PlanToGo(i, i, 100, ePriority_Front);
+    for (int i = 1; i <= 4; ++i) villager.PlanToGo(i, i, 100, ePriority_High);
     EXPECT_EQ(Dump(), "go(100,4,4,0) go(100,3,3,0) go(100,2,2,0) go(100,1,1,0) work()/5");
 }
 
@@ -106,7 +106,7 @@ TEST_F(ActionQueueTest, ClearLeavesAPregnantVillagerCarryingHerBaby) {
     struct Case {
         int conceptionAge;
         int carried;
-    } cases[] = {{610, CVillager::kBabyItem}, {0, -1}};
+    } cases[] = {{610, kItemBaby}, {0, -1}};
     for (const Case& c : cases) {
         villager.GetPhysiology().SetConceptionAge(c.conceptionAge);
         villager.SetCarriedItem(40);
@@ -130,7 +130,7 @@ TEST_F(ActionQueueTest, ClearLeavesAPregnantVillagerCarryingHerBaby) {
 }
 
 TEST_F(ActionQueueTest, DislikedJumpEndsAtItsStartAndTheNextStarts) {
-    villager.GetDislikes().Add(kTopicJumping);
+    villager.AddDislike(kTopicJumping);
     At(10);
     villager.PlanToJump();
     villager.PlanToWork(3);
@@ -173,7 +173,7 @@ TEST_F(ActionQueueTest, GoToAWaypointAndAnOffsetOfIt) {
     CWaypoints::GetInstance().SetPoint(eWaypoint_RainLift, ruaPoint(1200, 700));
     villager.PlanToGo(eWaypoint_RainLift);
     villager.PlanToGo(eWaypoint_RainLift, ruaPoint(5, -5), 300);
-    villager.PlanToGo(eWaypoint_RainLift, 40, ePriority_Front);
+    villager.PlanToGo(eWaypoint_RainLift, 40, ePriority_High);
     CWaypoints::GetInstance().Reset();
     EXPECT_EQ(Dump(), "go(40,1200,700,0) go(100,1200,700,0) go(300,1205,695,0)");
 }

@@ -178,10 +178,10 @@ TEST(PoseTable, RandomChoicesAndTheirDraws) {
 TEST(PoseTable, BodyPositionsAndWalkingFacings) {
     struct Case {
         int position, frame, facing;
-    } cases[] = {{0, 19, -2}, {4, -1, -1}, {9, 9, 1}, {16, 16, 6}, {17, -1, -1}, {-1, -1, -1}};
+    } cases[] = {{0, 19, -2}, {4, -1, -1}, {9, 9, 1}, {16, 16, 6}, {17, 19, -2}, {-1, 19, -2}};
     for (const Case& c : cases) {
-        EXPECT_EQ(CPoseTable::GetBodyFrame(c.position), c.frame) << c.position;
-        EXPECT_EQ(CPoseTable::GetDefaultFacing(c.position), c.facing) << c.position;
+        EXPECT_EQ(CPoseTable::BodyPositionFrame(c.position), c.frame) << c.position;
+        EXPECT_EQ(CPoseTable::BodyPositionFacing(c.position), c.facing) << c.position;
     }
     const int folded[8] = {0, 1, 2, 3, 0, 1, 2, 3};
     for (int f = 0; f < 8; ++f) EXPECT_EQ(CPoseTable::FoldWalkingFacing(f), folded[f]) << f;

@@ -24,13 +24,8 @@ protected:
         game.assetsFolder = dir.Path();  // no sm.xml: the built-in texts
         CTextManager::Destroy();
         ruaGame::SetStartTime(static_cast<uint32_t>(kWall));
-        villager.GetIdentity().Init();
+        villager.Reset();
         villager.GetIdentity().SetAge(400);
-        villager.GetPhysiology().Init(400);
-        villager.GetSkills().Init();
-        villager.GetLikes().Clear();
-        villager.GetDislikes().Clear();
-        villager.GetActions().Reset(villager);
     }
     void TearDown() override { CTextManager::Destroy(); }
 

@@ -8,6 +8,7 @@
 #include "game/progress_events.h"
 #include "game/research_levels.h"
 #include "game/text_manager.h"
+#include "sim/villagers/villager.h"
 #include "sim/villagers/villager_records.h"
 #include "tests/support/scripted_draws.h"
 #include "tests/support/temp_dir.h"
@@ -417,16 +418,17 @@ TEST(VillagerAwards, AgeReignAndSkills) {
     EXPECT_EQ(log.awards, (std::vector<int>{6}));
     log.awards.clear();
 
-    CVillagerSkills sk;
-    sk.Init();
-    id.SetAge(359);
+    CVillager villager;
+    villager.Reset();
+    CVillagerSkills& sk = villager.GetSkills();
+    villager.GetIdentity().SetAge(359);
     sk.Set(eSkill_Research, 88);
-    sk.CheckAwards(id);
+    sk.CheckAwards(villager);
     EXPECT_EQ(log.awards, (std::vector<int>{3}));
     log.awards.clear();
-    id.SetAge(360);
+    villager.GetIdentity().SetAge(360);
     for (int s = 0; s < 5; ++s) sk.Set(s, 90);
-    sk.CheckAwards(id);
+    sk.CheckAwards(villager);
     EXPECT_EQ(log.awards, (std::vector<int>{4}));
     CProgressEvents::Install(nullptr);
 }
