@@ -70,6 +70,11 @@ enum ePriority : int32_t {
     ePriority_High = 1,  // at the head, before everything queued
 };
 
+// Walking speed in hundredths of a pixel per frame (|vx| + |vy|).
+enum eSpeed : int32_t {
+    eSpeed_Walk = 100,
+};
+
 // Content-map objects and waypoints are their own types, so a go to an
 // object can never be taken for a go to a waypoint or a point. The world
 // code defines the named values.

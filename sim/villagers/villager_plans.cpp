@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "sim/villagers/villager.h"
+#include "sim/world/content_map.h"
 #include "sim/world/waypoints.h"
 
 namespace {
@@ -14,11 +15,12 @@ CAction Make(int type, std::initializer_list<int32_t> params = {}) {
     return a;
 }
 
-// A random unblocked cell of the object, (0, 0) when it has none.
+// A random unblocked cell of the object, (0, 0) when it has none; drawn
+// when the go is queued.
 ruaPoint ObjectTarget(ObjectId object) {
-    // The content map answers here: CContentMap::FindRandomCellOfObject (object).
-    (void)object;
-    return ruaPoint(0, 0);
+    ruaPoint cell(0, 0);
+    CContentMap::GetInstance().FindRandomCellOfObject(&cell, object);
+    return cell;
 }
 
 }  // namespace

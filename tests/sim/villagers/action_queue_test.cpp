@@ -169,13 +169,15 @@ TEST_F(ActionQueueTest, AppendersStoreTheirParameters) {
     EXPECT_EQ(q.Get(1).p[2], 2);
 }
 
-TEST_F(ActionQueueTest, GoToAWaypointAndAnOffsetOfIt) {
+TEST_F(ActionQueueTest, GoToAWaypointAnOffsetOfItOrAnObject) {
     CWaypoints::GetInstance().SetPoint(eWaypoint_RainLift, ruaPoint(1200, 700));
     villager.PlanToGo(eWaypoint_RainLift);
     villager.PlanToGo(eWaypoint_RainLift, ruaPoint(5, -5), 300);
     villager.PlanToGo(eWaypoint_RainLift, 40, ePriority_High);
     CWaypoints::GetInstance().Reset();
-    EXPECT_EQ(Dump(), "go(40,1200,700,0) go(100,1200,700,0) go(300,1205,695,0)");
+    // An object without a free cell on the (empty) map sends the villager to (0, 0).
+    villager.PlanToGo(static_cast<ObjectId>(9), 150);
+    EXPECT_EQ(Dump(), "go(40,1200,700,0) go(100,1200,700,0) go(300,1205,695,0) go(150,0,0,0)");
 }
 
 TEST_F(ActionQueueTest, PlayPoseStartsItsSequence) {
