@@ -117,7 +117,7 @@ int ruaGame::DeleteSaveFile(int slot) { return plat::RemoveFile(GetSavePath(slot
 
 int randN(int n) {
     if (n == 0) return 0;
-    return plat::Rand() % n;
+    return plat::RandBelow(n);
 }
 
 std::string getExeFolder() { return plat::ExeFolder(); }

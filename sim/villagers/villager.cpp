@@ -178,9 +178,9 @@ bool CVillager::Load(const CVillagerSaveRecord& record) {
     return true;
 }
 
-bool CVillager::StartBehavior(int id, const void* args) {
+bool CVillager::StartBehavior(BehaviorId id, const CBehaviorArgs& args) {
     behavior_ = id;
-    return CBehavior::GetInstance().Execute(*this, id, args ? args : "");
+    return CBehavior::GetInstance().Execute(*this, id, args);
 }
 
 void CVillager::SetBehaviorLabel(const char* text) {

@@ -7,51 +7,12 @@
 
 #include "engine/types.h"
 #include "sim/villagers/action_queue.h"
-#include "sim/villagers/pose.h"
+#include "sim/behaviours/behavior_args.h"
+#include "sim/villagers/pose_table.h"
 #include "sim/villagers/villager_attachment.h"
+#include "sim/villagers/villager_ids.h"
 #include "sim/villagers/villager_records.h"
 #include "sim/world/path_finder.h"
-
-enum BodyPosition : int {
-    eBodyPosition_Upright = 0,
-    eBodyPosition_Bent = 1,
-    eBodyPosition_Sitting = 2,
-    eBodyPosition_Working = 3,
-    eBodyPosition_Hidden = 4,
-    eBodyPosition_Still = 5,
-    eBodyPosition_Climbing = 6,
-    eBodyPosition_Diving = 7,
-    eBodyPosition_Jumping = 8,
-    eBodyPosition_Lying = 9,
-    eBodyPosition_PointingNE = 10,
-    eBodyPosition_PointingSE = 11,
-    eBodyPosition_PointingSW = 12,
-    eBodyPosition_PointingNW = 13,
-    eBodyPosition_ReachingN = 14,
-    eBodyPosition_ReachingS = 15,
-    eBodyPosition_Watching = 16,
-};
-
-enum Direction : int {
-    eDirection_Northeast = 0,
-    eDirection_Southeast = 1,
-    eDirection_Southwest = 2,
-    eDirection_Northwest = 3,
-    eDirection_North = 4,
-    eDirection_East = 5,
-    eDirection_South = 6,
-    eDirection_West = 7,
-};
-
-enum HeadDirection : int {
-    eHeadDirection_Northeast = 0,
-    eHeadDirection_Southeast = 1,
-    eHeadDirection_Southwest = 2,
-    eHeadDirection_Northwest = 3,
-    eHeadDirection_SouthSoutheast = 4,
-    eHeadDirection_South = 5,
-    eHeadDirection_SouthSouthwest = 6,
-};
 
 struct CVillagerTimedEffect {
     CVillagerAttachment* source = nullptr;
@@ -85,7 +46,9 @@ public:
     bool Load(const CVillagerSaveRecord& record);
 
     // Behaviour and actions.
-    bool StartBehavior(int id, const void* args);
+    // Stores id as the current behaviour, then runs its script with the
+    // block; false when the id has no script (the id is stored all the same).
+    bool StartBehavior(BehaviorId id, const CBehaviorArgs& args = CBehaviorArgs());
     void SetBehaviorLabel(const char* text);
     void SetBehaviorLabelId(int stringId);
     int GetBehavior() const { return behavior_; }
@@ -97,12 +60,63 @@ public:
     const CActionQueue& GetActions() const { return actions_; }
     void Update();
 
-    // Appenders this class's own code uses.
+    // The PlanTo family: one action each, at the back of the queue unless a
+    // priority other than ePriority_Normal is given. Appending never starts
+    // anything.
+    void PlanToWander(int seconds, int speed);
+    void PlanToWait(int seconds, int body);
+    void PlanToWait(int seconds, int body, HeadDirection head);
     void PlanToWait(int seconds, int body, int facing, int head);
-    void PlanToWait(int seconds, int body) { PlanToWait(seconds, body, -1, -1); }
-    void PlanToGo(int x, int y, int speed, int priority);
-    void PlanToGo(ruaPoint p, int speed, int priority) { PlanToGo(p.x, p.y, speed, priority); }
+    void PlanToGo(ObjectId object, int speed = 100, ePriority priority = ePriority_Normal);
+    void PlanToGo(WaypointId waypoint, int speed = 100, ePriority priority = ePriority_Normal);
+    void PlanToGo(WaypointId waypoint, ruaPoint offset, int speed = 100, ePriority priority = ePriority_Normal);
+    void PlanToGo(ruaPoint point, int speed = 100, ePriority priority = ePriority_Normal);
+    void PlanToGo(int x, int y, int speed = 100, ePriority priority = ePriority_Normal);
+    // Always at the front: the path action runs before the go it serves.
     void PlanToFollowPath(int x, int y, int speed);
+    void PlanToSwim(int seconds, bool floating = false);
+    void PlanToDance(int seconds);
+    void PlanToLearn(int skill);
+    void PlanToWork(int seconds);
+    void PlanToClimb(int targetHeight);
+    void PlanToDive(int pose, int height, int facing, int landing);
+    // -1: the villager's own jump height.
+    void PlanToJump(int height = -1);
+    void PlanToBend(int seconds);
+    void PlanToEmbrace();
+    void PlanToHide(int seconds);
+    // -1 puts the carried item down.
+    void PlanToCarry(int item);
+    void PlanToDrop();
+    void PlanToCollectJobResult(int job);
+    void PlanToEmitParticles(int kind, int x, int y);
+    void PlanToEmitParticlesNearby(int kind, int dx, int dy);
+    void PlanToSpawnRareCollectible();
+    void PlanToShakeHead(int seconds, int body);
+    void PlanToHeal(ePriority priority = ePriority_Normal);
+    void PlanToPlaySound(int sound, float volume = 1.0f, int kind = 2);
+    void PlanToStopSound();
+    // The body is the behaviour table's target villager when the action runs;
+    // the argument is not read.
+    void PlanToBuryBody(int ignored = 0);
+    void PlanToSay(int stringId);
+    void PlanToWorkOnPuzzle(int puzzle, int param = -1);
+    void PlanToResetPuzzle(int puzzle);
+    void PlanToReachAndWatch(int seconds);
+    void PlanToSpinClockwise(int seconds);
+    void PlanToSpinCounterClockwise(int seconds);
+    void PlanToDanceStepsA(int seconds);
+    void PlanToDanceStepsB(int seconds);
+    void PlanToReachUp(int seconds);
+    void PlanToLieDown(int seconds);
+    void PlanToInspect(int seconds);
+    void PlanToPointAndLookAround(int seconds);
+    void PlanToReachUpAndDown(int seconds);
+    // A step of 0 plays at the sequence's own step.
+    void PlanToPlayPose(int seconds, int pose, bool reverse = false, float step = 0.0f);
+    void PlanToBendRepeatedly(int seconds);
+    // When reached: clears the queue and starts the behaviour with a copy of args.
+    void PlanToStartBehavior(BehaviorId id, const CBehaviorArgs& args = CBehaviorArgs());
 
     // Start handlers of the actions.
     void StartIdle();
@@ -117,6 +131,10 @@ public:
     void StartJump(CAction& a);
     void StartBend();
     void StartHide();
+    // Mating and healing.
+    void StartEmbrace(CAction& a);
+    void UpdateEmbrace(CAction& a);
+    void StartHeal(CAction& a);
     // Types 29-38 and 40: stand still and play the type's pose.
     void StartPose(int type);
     // Frame handlers.
@@ -239,6 +257,10 @@ public:
     ruaPoint PeekStep() const;
 
 private:
+    void Append(const CAction& action, ePriority priority = ePriority_Normal) {
+        actions_.Add(action, priority != ePriority_Normal);
+    }
+    void AppendTimed(CAction action, int seconds);
     void UpdateAttachments();
     void RemoveAttachmentAt(int i);
     void ChooseStartSpot(int x, int y);

@@ -444,7 +444,7 @@ void CVillager::UpdateDive(CAction& a) {
 
 bool CVillager::BuryTargetBody() {
     CVillagerManager& village = CVillagerManager::GetInstance();
-    int slot = CBehavior::GetTargetVillager();
+    int slot = CBehavior::GetInstance().GetTargetVillager();
     if (!village.IsSlotInUse(slot) || !village.GetVillager(slot)->IsDead()) {
         ClearActions();
         return false;

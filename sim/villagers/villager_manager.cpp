@@ -38,9 +38,8 @@ constexpr ruaPoint kWalkingAnchors[4] = {{20, 16}, {19, 16}, {20, 15}, {20, 17}}
 
 bool IsWalkingFrame(int frame) { return frame >= 17 && frame <= 24; }
 
-// The walking sheet has four facings, the diagonals; the straight facings
-// 4-7 (north, east, south, west) take the diagonal a quarter turn after them.
-int WalkingFacing(int facing) { return facing < 0 ? 0 : facing & 3; }
+// The walking sheet has the four diagonal facings only.
+int WalkingFacing(int facing) { return CPoseTable::FoldWalkingFacing(facing); }
 
 bool InView(ruaPoint p, ruaPoint camera) {
     return p.x >= kWorldView.left + camera.x && p.x <= kWorldView.right + camera.x &&
@@ -434,7 +433,7 @@ int CVillagerManager::FindPlaymate(CVillager& child) {
         if (&c == &child || !c.IsActive() || c.IsDead() || !c.GetIdentity().IsChild()) continue;
         if (c.GetPhysiology().IsSick() || c.GetCarriedItem() != -1) continue;
         child.ClearActions();
-        child.StartBehavior(child.GetBehavior(), nullptr);
+        child.StartBehavior(child.GetBehavior());
         return i;
     }
     return -1;

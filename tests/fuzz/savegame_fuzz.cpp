@@ -20,6 +20,7 @@
 #include "game/game_speed.h"
 #include "platform/os/clock.h"
 #include "platform/os/paths.h"
+#include "tests/fuzz/villager_record_check.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -111,6 +112,7 @@ void FuzzGame(Env& env, const std::vector<uint8_t>& file) {
         Check(env.Read(8) == before, "an unreadable game changed the state");
         return;
     }
+    fuzz_support::CheckVillagerRecords(file.data() + 12, kBlock);
     if (!loaded) return;  // refused by a region: the callers start again
     const CGameOptions& o = game->GetOptions();
     Check(o.difficulty >= 0 && o.difficulty <= 2, "difficulty range");

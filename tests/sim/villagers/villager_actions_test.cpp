@@ -66,7 +66,7 @@ TEST_F(ActionsTest, StartSpeedRules) {
         CVillager* v = Adult(0, 500, 500, c.age);
         if (c.likes) v->AddLike(village_test::kRunning);
         if (c.dislikes) v->AddDislike(village_test::kRunning);
-        v->GetPhysiology().sick = c.sick;
+        v->GetPhysiology().SetSick(c.sick);
         v->PlanToGo(900, 500, 100, ePriority_Normal);
         v->StartNewBehavior();
         EXPECT_EQ(v->GetActions().Head().p[0], c.speed) << c.age << c.likes << c.dislikes << c.sick;
@@ -269,7 +269,7 @@ TEST_F(ActionsTest, BurialFreesTheBodyOnceAndThenClearsTheQueue) {
     body->GetPhysiology().SetHealth(0, 2);
     Village().Select(body);
     CVillager* burier = Adult(0, 500, 500);
-    CBehavior::SetTargetVillager(5);
+    CBehavior::GetInstance().SetTargetVillager(5);
     CAction bury;
     bury.type = 25;
     burier->GetActions().Add(bury, false);
@@ -290,11 +290,11 @@ TEST_F(ActionsTest, BurialFreesTheBodyOnceAndThenClearsTheQueue) {
     EXPECT_TRUE(burier->GetActions().IsEmpty());
 
     // A slot number out of range is no body either.
-    CBehavior::SetTargetVillager(400);
+    CBehavior::GetInstance().SetTargetVillager(400);
     burier->GetActions().Add(bury, false);
     burier->Update();
     EXPECT_TRUE(burier->GetActions().IsEmpty());
-    CBehavior::SetTargetVillager(-1);
+    CBehavior::GetInstance().SetTargetVillager(-1);
 }
 
 TEST_F(ActionsTest, WaitStartTakesTheBodyPositionsFrameAndFacing) {

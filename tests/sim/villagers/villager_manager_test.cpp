@@ -120,7 +120,7 @@ TEST_F(ManagerTest, OnlyVillagersInTheViewAreQueuedAtFullSize) {
 TEST_F(ManagerTest, SelectionAndQueries) {
     CVillager* a = Adult(0, 500, 600);
     CVillager* b = Adult(1, 520, 600);
-    b->GetIdentity().sex = 1;
+    b->GetIdentity().SetSex(1);
     Village().Select(a);
     EXPECT_EQ(Village().GetSelectedVillager(), a);
     EXPECT_EQ(Game()->GetSelectedVillager(), 0);
@@ -151,14 +151,20 @@ TEST_F(ManagerTest, SelectionAndQueries) {
     EXPECT_EQ(Village().FindDeadBody(), -1);
     a->GetPhysiology().SetHealth(0, 1);
     EXPECT_EQ(Village().FindDeadBody(), 0);
-    a->GetPhysiology().keepBody = 1;
+    {
+        // Only a loaded record can keep its body.
+        CVillagerSaveRecord record;
+        a->Save(record);
+        record.bytes[212] = 1;
+        a->Load(record);
+    }
     EXPECT_EQ(Village().FindDeadBody(), -1);
 
-    b->GetPhysiology().sick = 1;
+    b->GetPhysiology().SetSick(1);
     EXPECT_EQ(Village().PickSickVillager(*a), 1);
     EXPECT_EQ(Village().PickSickVillager(*b), -1);  // standing on the healer's spot
 
-    a->StartBehavior(91, nullptr);
+    a->StartBehavior(91);
     EXPECT_EQ(Village().FindVillagerInBehavior(91), a);
     EXPECT_EQ(Village().FindVillagerInBehavior(92), nullptr);
 }

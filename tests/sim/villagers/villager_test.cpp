@@ -62,7 +62,7 @@ TEST_F(VillagerTest, CreatePlacesOnTheDefaultGroundOrAtTheGivenPoint) {
     EXPECT_EQ(v->GetIdentity().GetMotherLook(), 20);
 
     v->Create(7, -1, 50, 0, 500, "Koro", "", 3, 10, 4, 20, 0, 0, false);
-    for (int s = 0; s < CVillagerSkills::kCount; ++s) EXPECT_EQ(v->GetSkills().Get(s), 0);
+    for (int s = 0; s < kSkillCount; ++s) EXPECT_EQ(v->GetSkills().Get(s), 0);
     EXPECT_STREQ(v->GetIdentity().GetFatherName(), "");
     EXPECT_EQ(v->GetIdentity().GetFatherLook(), 0);
 }
@@ -106,8 +106,8 @@ TEST_F(VillagerTest, CloneIsASiblingWithAFreshBody) {
 
 TEST_F(VillagerTest, DeadBodiesRestOnTheirGridPlace) {
     CVillager* v = Adult(0, 500, 500);
-    v->GetIdentity().firstNameIndex = 9;
-    v->GetIdentity().familyIndex = 3;
+    v->GetIdentity().SetFirstNameIndex(9);
+    v->GetIdentity().SetFamilyIndex(3);
     v->PlanToWait(10, eBodyPosition_Sitting);
     v->GetPhysiology().SetHealth(0, 2);
     v->Update();
@@ -115,7 +115,7 @@ TEST_F(VillagerTest, DeadBodiesRestOnTheirGridPlace) {
     EXPECT_TRUE(v->GetActions().IsEmpty());
     EXPECT_STREQ(v->GetBehaviorLabelText(), CTextManager::GetInstance()->GetString(260));
     // Negative indexes from a damaged record still land on the grid.
-    v->GetIdentity().firstNameIndex = -9;
+    v->GetIdentity().SetFirstNameIndex(-9);
     v->Update();
     EXPECT_EQ(v->GetX(), (7 * 10 + 193) * 3);
 }
@@ -194,9 +194,9 @@ TEST_F(VillagerTest, ChildrenAreDrawnSmallerWithTheirFeetScaled) {
     v->SetY(100);
     EXPECT_EQ(v->GetFeetPoint(), ruaPoint(110, 127));
     EXPECT_EQ(v->GetScaledSize(), ruaPoint(20, 32));
-    v->GetIdentity().age = 279;
+    v->GetIdentity().SetAge(279);
     EXPECT_LT(v->GetDrawScale(), 0.9f);
-    v->GetIdentity().age = 280;
+    v->GetIdentity().SetAge(280);
     EXPECT_FLOAT_EQ(v->GetDrawScale(), 1.0f);
 }
 
@@ -207,9 +207,9 @@ TEST_F(VillagerTest, VoicesStayInTheirBanks) {
     };
     for (Case c : {Case{100, 1, 14, 53}, Case{400, 0, 13, 65}, Case{400, 1, 10, 79}, Case{400, 0, -1, 77},
                    Case{400, 1, -1, 86}, Case{100, 0, -27, 64}}) {
-        v->GetIdentity().age = c.age;
-        v->GetIdentity().sex = c.sex;
-        v->GetIdentity().familyIndex = c.family;
+        v->GetIdentity().SetAge(c.age);
+        v->GetIdentity().SetSex(c.sex);
+        v->GetIdentity().SetFamilyIndex(c.family);
         EXPECT_EQ(v->GetVoiceSound(), c.sound) << c.family;
     }
 }
