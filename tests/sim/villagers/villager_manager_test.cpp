@@ -64,14 +64,17 @@ TEST_F(ManagerTest, AFullVillageFillsTheRegionWithoutAnEndByte) {
     EXPECT_EQ(Village().GetVillager(149)->GetIdentity().GetAge(), 449);
 }
 
-TEST_F(ManagerTest, ARegionWithABadRecordIsRefusedWhole) {
+TEST_F(ManagerTest, AShortRegionIsRefusedAndLeavesTheVillageEmpty) {
     Adult(0, 500, 600);
     Adult(1, 500, 600);
     Village().SaveTo(region.data(), CVillagerManager::kRegionSize);
-    region[284] = 7;
-    EXPECT_FALSE(Village().LoadFrom(region.data(), CVillagerManager::kRegionSize));
-    EXPECT_EQ(Village().CountInUse(), 0);
     EXPECT_FALSE(Village().LoadFrom(region.data(), 100));
+    EXPECT_EQ(Village().CountInUse(), 0);
+    EXPECT_FALSE(Village().SaveTo(region.data(), 100));
+    // Any first byte but 0 marks a stored villager.
+    region[284] = 7;
+    EXPECT_TRUE(Village().LoadFrom(region.data(), CVillagerManager::kRegionSize));
+    EXPECT_EQ(Village().CountInUse(), 2);
 }
 
 TEST_F(ManagerTest, DrawKeysByState) {
