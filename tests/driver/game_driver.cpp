@@ -164,6 +164,7 @@ void DumpState(std::ostream& out, int frame) {
     out << "food " << CFoodStore::GetInstance().GetTotal() << "\n";
     out << "tech_points " << CTechPoints::GetInstance().GetTotal() << "\n";
     out << "start_time " << CStatistics::GetInstance().GetStartTime() << "\n";
+    out << "game_clock " << game->GetElapsedSeconds() << "\n";
     DumpSettings(out, "settings.", game->GetSettings());
     DumpVillagers(out);
     out << "[end]\n";

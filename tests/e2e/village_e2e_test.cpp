@@ -54,6 +54,11 @@ TEST(VillageE2e, TheDumpListsTheFoundersOfANewGame) {
         }
     }
     EXPECT_NE(sexes[0], sexes[1]) << "the first pair is a man and a woman";
+
+    // The day away shows on the game clock.
+    size_t at = out.find("game_clock ");
+    ASSERT_NE(at, std::string::npos) << out;
+    EXPECT_GE(std::stol(out.substr(at + 11)), 86400);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "game/camera.h"
@@ -180,6 +181,25 @@ TEST_F(ManagerTest, APlaymateIsAnotherHealthyChildWithEmptyHands) {
     EXPECT_EQ(Village().FindPlaymate(*child), -1);
     other->SetCarriedItem(-1);
     EXPECT_EQ(Village().FindPlaymate(*child), 1);
+}
+
+std::vector<std::string> g_debugLines;
+
+TEST_F(ManagerTest, TheDebugPageDescribesTheSelectedVillager) {
+    SetDebugPrintSink([](const char* line) { g_debugLines.push_back(line); });
+    Village().PrintDebugInfo();
+    EXPECT_TRUE(g_debugLines.empty());
+    CVillager* v = Adult(4, 500, 600);
+    v->PlanToGo(900, 600, 100, ePriority_Normal);
+    v->PlanToWait(3, eBodyPosition_Sitting);
+    v->StartNewBehavior();
+    Village().Select(v);
+    Village().PrintDebugInfo();
+    SetDebugPrintSink(nullptr);
+    std::vector<std::string> expected = {"Pos: 480, 545", "FeetPos: 500, 600", "Current behavior: -1",
+                                         "Current action: 3", "Next action: 2",
+                                         "Frame: " + std::to_string(v->GetBodyFrame())};
+    EXPECT_EQ(g_debugLines, expected);
 }
 
 }  // namespace
