@@ -1,9 +1,11 @@
-# hl_library(<name> <folder> [deps...] [EXCLUDE files...]): one static library
-# per source folder, made of every .cpp below it but the files after EXCLUDE
-# (relative to the folder; they belong to a library of their own). main.cpp
-# files belong to executables, not to the library of their folder.
+# hl_library(<name> <folder> [deps...] [PRIVATE deps...] [EXCLUDE files...]):
+# one static library per source folder, made of every .cpp below it but the
+# files after EXCLUDE (relative to the folder; they belong to a library of
+# their own). The deps are public: whoever links the library may include
+# them; PRIVATE deps are linked but their headers stay inside the folder.
+# main.cpp files belong to executables, not to the library of their folder.
 function(hl_library name folder)
-  cmake_parse_arguments(PARSE_ARGV 2 HL "" "" "EXCLUDE")
+  cmake_parse_arguments(PARSE_ARGV 2 HL "" "" "EXCLUDE;PRIVATE")
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
   list(FILTER srcs EXCLUDE REGEX "/main\\.cpp$")
   foreach(skip IN LISTS HL_EXCLUDE)
@@ -13,6 +15,9 @@ function(hl_library name folder)
     add_library(${name} STATIC ${srcs})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
     target_link_libraries(${name} PUBLIC ${HL_UNPARSED_ARGUMENTS})
+    if(HL_PRIVATE)
+      target_link_libraries(${name} PRIVATE ${HL_PRIVATE})
+    endif()
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
