@@ -60,14 +60,14 @@ ruaSurface::ruaSurface(const char* fileName) {
 
     ruaLog* log = ruaLog::Get();
     log->Printf(" Loading Graphic -> %s", fileName);
-    switch (static_cast<uint32_t>(status_)) {
-        case 0:
+    switch (status_) {
+        case plat::kGfxOk:
             log->Printf(" - Success!\n");
             return;
-        case 0xC8660060u:
+        case plat::kGfxBitmapNotFound:
             log->Printf("  - Error: BITMAPNOTFOUND: The specified bitmap could not be found");
             break;
-        case 0xC8660070u:
+        case plat::kGfxInvalidBitmap:
             log->Printf("  - Error: INVALIDBITMAP: The bitmap file could not be parsed.");
             break;
         default:
