@@ -423,6 +423,9 @@ TEST_P(GameAppQuitTest, NoPlayerIsSavedWhileTheGameIsHalfReset) {
     std::vector<uint8_t> original = WellFormedGame(11, "Bo");
     WriteSlot(1, original);
     ino_t before = InodeOf(SlotPath(1));
+    // A second link keeps the original's inode taken: a player written twice
+    // (autosave, then shutdown) could otherwise get it back for its new file.
+    std::filesystem::create_hard_link(SlotPath(1), SlotPath(1) + ".kept");
     Start();
     for (int i = 1; i < c.frames; ++i) Frame();
     clock.AdvanceMs(601'000);
