@@ -10,5 +10,7 @@ void InstallGame() {
     // The new game's steps: CGame::SetNewGameWorld (sim/world) and
     // CGame::SetNewGameVillage (sim/villagers).
     // The tips and awards: CProgressEvents::Install (sim/progress).
+    // The score record's count of solved puzzles:
+    // CStatistics::SetSolvedPuzzleCounter (sim/puzzles).
     (void)game;
 }
