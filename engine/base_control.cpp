@@ -81,3 +81,12 @@ void ruaBaseControl::PressTracker::Settle(int oldLook) {
     look = pressed ? kPressed : kOver;
     if (hoverSound && oldLook == kNormal && look == kOver) hoverSound->Play(false);
 }
+
+void ruaBaseControl::PressTracker::Listen(ruaInputListener* listener, bool on) {
+    if (on)
+        ruaInputManager::Get()->AddListener(listener, eListen_Mouse, false);
+    else if (ruaInputManager* manager = ruaInputManager::Peek())
+        manager->RemoveListener(listener);
+    look = kNormal;
+    pressed = false;
+}

@@ -6,6 +6,7 @@
 class ruaFont;
 class ruaFrame;
 class ruaScene;
+class ruaInputListener;
 class ruaSoundFx;
 
 // What the controls tell their owner scene through its OnEvent, with the
@@ -60,12 +61,9 @@ public:
         // The look after an event over the control; the hover sound plays as
         // the pointer comes over it.
         void Settle(int oldLook);
-        // Neither pressed nor under the pointer (the control was switched on
-        // or off).
-        void Clear() {
-            look = kNormal;
-            pressed = false;
-        }
+        // The control is switched on or off: its listener starts or stops
+        // hearing the mouse, and nothing is pressed or under the pointer.
+        void Listen(ruaInputListener* listener, bool on);
     };
 
     // The owner's top-left corner, the origin of its controls' rectangles

@@ -190,12 +190,8 @@ int ruaButton::GetHeight() {
 }
 
 void ruaButton::SetActive(bool on) {
-    if (on)
-        ruaInputManager::Get()->AddListener(impl_, eListen_Mouse, false);
-    else if (ruaInputManager* manager = ruaInputManager::Peek())
-        manager->RemoveListener(impl_);
+    impl_->press.Listen(impl_, on);
     impl_->active = on;
-    impl_->press.Clear();
 }
 
 void ruaButton::Draw() {

@@ -146,12 +146,8 @@ int ruaCheckButton::GetWidth() {
 int ruaCheckButton::GetHeight() { return impl_->strip ? impl_->strip->GetHeight() : 0; }
 
 void ruaCheckButton::SetActive(bool on) {
-    if (on)
-        ruaInputManager::Get()->AddListener(impl_, eListen_Mouse, false);
-    else if (ruaInputManager* manager = ruaInputManager::Peek())
-        manager->RemoveListener(impl_);
+    impl_->press.Listen(impl_, on);
     impl_->active = on;
-    impl_->press.Clear();
 }
 
 void ruaCheckButton::Draw() { impl_->Draw(); }
