@@ -20,9 +20,9 @@
 #include "game/region_stub.h"
 #include "game/sound_bank.h"
 #include "platform/gfx/surface.h"
-#include "screens/loading_scene.h"
 #include "platform/window/headless_window.h"
 #include "platform/window/window_backend.h"
+#include "screens/loading_scene.h"
 #include "tests/game/game_fixture.h"
 
 using namespace game_test;
