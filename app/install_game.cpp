@@ -11,5 +11,7 @@ void InstallGame() {
     game->SetNewGameWorld(&CWorldNewGame::GetInstance());
     // The village's new-game steps: CGame::SetNewGameVillage (sim/villagers).
     // The tips and awards: CProgressEvents::Install (sim/progress).
+    // The score record's count of solved puzzles:
+    // CStatistics::SetSolvedPuzzleCounter (sim/puzzles).
     (void)game;
 }
