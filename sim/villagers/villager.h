@@ -153,6 +153,8 @@ public:
     void MakeDust();
     // The walking animation's step from the velocity.
     void SetWalkStep();
+    // Feet on this point would stand where a walk may not go.
+    bool CannotStand(ruaPoint feet) const;
 
     // Position and motion.
     int GetX() const { return x_; }

@@ -200,8 +200,28 @@ void CVillager::UpdateFollowPath(CAction& a) {
     }
     feet = GetFeetPoint();
     int beforeX = Abs(feet.x - a.p[1]), beforeY = Abs(feet.y - a.p[2]);
+    int oldX = x_, oldY = y_;
     SubPixelStep();
     ruaPoint moved = GetFeetPoint();
+    if (CannotStand(moved)) {
+        // The way points are cell centres linked diagonally past the corners
+        // of rock: a straight step that would clip a corner slides along the
+        // one axis that stays clear instead, and aims afresh.
+        int dx = x_ - oldX, dy = y_ - oldY;
+        if (!CannotStand(ruaPoint(feet.x + dx, feet.y))) {
+            y_ = oldY;
+            remY_ = 0;
+        } else if (!CannotStand(ruaPoint(feet.x, feet.y + dy))) {
+            x_ = oldX;
+            remX_ = 0;
+        } else {
+            x_ = oldX;
+            y_ = oldY;
+            remX_ = remY_ = 0;
+        }
+        a.p[3] = kReaimFrames + 1;
+        moved = GetFeetPoint();
+    }
     // Never past the way point: a step that overshoots lands on it.
     if (Abs(moved.x - feet.x) > beforeX) {
         SetFeetPoint(a.p[1], moved.y);
@@ -213,6 +233,11 @@ void CVillager::UpdateFollowPath(CAction& a) {
         a.p[3] = kReaimFrames + 1;
     }
     SetWalkStep();
+}
+
+bool CVillager::CannotStand(ruaPoint feet) const {
+    // Children's paths keep out of deep water; everyone's keep off blocking cells.
+    return Map().IsBlocked(feet.x, feet.y) || (identity_.IsChild() && IsDeepWater(feet.x, feet.y));
 }
 
 void CVillager::StartWander(CAction& a) {

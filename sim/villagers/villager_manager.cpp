@@ -438,3 +438,60 @@ int CVillagerManager::FindPlaymate(CVillager& child) {
     }
     return -1;
 }
+
+// The new game's village.
+
+namespace {
+struct Founder {
+    int x, y;
+    int age, ageRange;
+    bool builder;
+};
+constexpr Founder kFounders[7] = {{1465, 814, 380, 200, true}, {1476, 775, 380, 200, false},
+                                  {1161, 700, 380, 0, false},  {1183, 750, 60, 0, false},
+                                  {1240, 840, 120, 40, false}, {1250, 840, 380, 200, false},
+                                  {1230, 810, 380, 200, true}};
+constexpr int kTopicRunning = 38;
+}  // namespace
+
+void CVillagerManager::SpawnFounders() {
+    // The first pair is a man and a woman, in either order.
+    int firstSex = randN(100) < 50 ? 0 : 1;
+    for (int i = 0; i < 7; ++i) {
+        const Founder& f = kFounders[i];
+        int sex;
+        if (i == 0)
+            sex = firstSex;
+        else if (i == 1)
+            sex = 1 - firstSex;
+        else if (i == 2)
+            sex = 1;
+        else
+            sex = randN(2) == 0 ? 1 : 0;
+        int age = f.age + (f.ageRange ? randN(f.ageRange) : 0);
+        int skill = f.builder ? eSkill_Construction : eSkill_None;
+        int value = f.builder ? 20 + randN(10) : 0;
+        SpawnVillager(-1, skill, value, sex, age, nullptr, nullptr, 0, 0, 0, 0, f.x, f.y, false);
+    }
+    // The first pregnancy (a grown woman conceiving with a grown man, then
+    // carrying the baby) joins here once conception exists.
+    int slot = randN(5);
+    if (IsSlotInUse(slot) && randN(100) < 30) slots_[slot].AddLike(kTopicRunning);
+    ChooseChiefCandidate();
+}
+
+bool CVillagerManager::ChooseChiefCandidate() {
+    // Babies are entered three times.
+    int list[kSlots * 3];
+    int n = 0;
+    for (int i = 0; i < kSlots; ++i) {
+        CVillager& v = slots_[i];
+        if (!v.IsActive() || v.IsDead() || v.GetPhysiology().IsPregnant()) continue;
+        if (v.GetPhysiology().IsChiefCandidate() || v.GetPhysiology().IsChief()) return false;
+        int entries = v.GetIdentity().GetAge() < 20 ? 3 : 1;
+        for (int k = 0; k < entries; ++k) list[n++] = i;
+    }
+    if (n == 0) return false;
+    slots_[list[randN(n)]].GetPhysiology().SetChiefCandidate(true);
+    return true;
+}

@@ -74,6 +74,13 @@ public:
     void DrawCarriedItem(const CVillager& villager, int x, int y);
     void PrintDebugInfo() override;
 
+    // The new game's village: the seven founders, a liking for running and
+    // the chief candidate.
+    void SpawnFounders();
+    // A living, not pregnant villager becomes the one who may try on the
+    // chief's robe; false when there is one already or nobody fits.
+    bool ChooseChiefCandidate();
+
     // Queries the behaviour choice and the handlers need.
     int FindDeadBody();
     CVillager* FindVillagerInBehavior(int behavior);
@@ -109,4 +116,5 @@ public:
         return CVillagerManager::GetInstance().LoadFrom(region, size);
     }
     bool Save(uint8_t* region, size_t size) override { return CVillagerManager::GetInstance().SaveTo(region, size); }
+    size_t RegionSize() const override { return CVillagerManager::kRegionSize; }
 };

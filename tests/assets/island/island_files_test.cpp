@@ -8,6 +8,7 @@
 
 #include <jpeglib.h>
 
+#include "sim/world/content_map.h"
 #include "tests/assets/island/cmap_reader.h"
 #include "tests/assets/island/island_checks.h"
 #include "tests/support/temp_dir.h"
@@ -55,6 +56,39 @@ TEST(IslandFiles, ContentMapWordsAreCleanAndReadBackUnchanged) {
     // Row-major: the cell of the nudge point (row 187, column 99) is at byte (187 * 256 + 99) * 4.
     size_t off = (187 * 256 + 99) * 4;
     EXPECT_EQ(bytes[off], uint8_t(island::PackCell(painted[187 * 256 + 99])));
+}
+
+// The generator's cell packing and the game's content map agree on every
+// value of every field, both ways, through the file's bytes.
+TEST(IslandFiles, GeneratorPackingAndContentMapAgreeOnEveryField) {
+    std::vector<Cell> cells;
+    for (int v = 0; v < 128; ++v) {
+        cells.push_back({v & 1, v & 7, 0, 0, 0});
+        cells.push_back({0, 0, v, 0, 0});
+        cells.push_back({0, 0, 0, v, 0});
+        cells.push_back({0, 0, 0, 0, v});
+        cells.push_back({v & 1, (v * 3) & 7, v, 127 - v, (v * 5) & 127});
+    }
+    cells.resize(size_t(island::kCellCount));
+    testing_support::TempDir dir;
+    const std::string path = dir.Path() + "cmap.dat";
+    ASSERT_TRUE(island::WriteFileBytes(path, island::EncodeContentMap(cells)));
+    auto map = std::make_unique<CContentMap>();
+    map->LoadFile(path);
+    for (size_t i = 0; i < 640; ++i) {
+        CContentCell c;
+        map->GetCell(int(i / 256), int(i % 256), &c);
+        const Cell& e = cells[i];
+        ASSERT_TRUE(c.blocking == (e.blk != 0) && c.material == e.mat && c.object == e.obj && c.hotspot == e.hs &&
+                    c.redirector == e.rd)
+            << "cell " << i;
+        EXPECT_EQ(map->GetCellWord(int(i / 256), int(i % 256)), island::PackCell(e)) << "cell " << i;
+        Cell back = island::UnpackCell(CContentMap::PackCell(c.blocking, c.material, c.object, c.hotspot, c.redirector));
+        EXPECT_TRUE(back.blk == e.blk && back.mat == e.mat && back.obj == e.obj && back.hs == e.hs && back.rd == e.rd)
+            << "cell " << i;
+    }
+    ASSERT_TRUE(map->SaveFile(path));
+    EXPECT_EQ(Bytes(path), island::EncodeContentMap(cells));
 }
 
 // F2: the run-time fields hold the new-game state.

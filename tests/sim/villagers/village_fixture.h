@@ -4,6 +4,9 @@
 // rectangles of cells and run frames of the village.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "platform/os/random.h"
@@ -16,6 +19,14 @@
 namespace village_test {
 
 constexpr int kRunning = 38;
+
+// The ready game folder's subfolder of this build when it holds the file
+// (with a '/' at its end), else empty: the sanitizer build makes no assets.
+inline std::string GeneratedFolder(const char* sub, const char* probe) {
+    const char* build = std::getenv("HL_BUILD_DIR");
+    std::string dir = std::string(build ? build : "build") + "/game/" + sub + "/";
+    return std::filesystem::exists(dir + probe) ? dir : std::string();
+}
 
 class VillageFixture : public game_test::GameFixture {
 protected:
