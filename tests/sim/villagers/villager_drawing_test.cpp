@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/byte_io.h"
 #include "engine/display.h"
 #include "engine/display_impl.h"
 #include "game/camera.h"
@@ -86,7 +87,7 @@ TEST_F(VillagerDrawingTest, EachStateDrawsWhatItShows) {
     dead->GetPhysiology().SetHealth(0, 2);
     CVillager* child = Adult(4, 450, 400, 100);
     CVillager* mother = Adult(5, 600, 400);
-    mother->GetIdentity().sex = 1;
+    mother->GetIdentity().SetSex(1);
     mother->GetPhysiology().SetBabyCount(2);
     mother->SetCarriedItem(3);
     mother->SetFacing(1);
@@ -107,8 +108,14 @@ TEST_F(VillagerDrawingTest, EachStateDrawsWhatItShows) {
 
 TEST_F(VillagerDrawingTest, FramesOutsideTheSheetsAreNotDrawn) {
     CVillager* v = Adult(0, 300, 150);
-    v->GetIdentity().clothes = 40;
-    v->GetIdentity().look = -3;
+    v->GetIdentity().SetClothes(40);
+    {
+        // Only a loaded record can hold a look outside the sheets.
+        CVillagerSaveRecord record;
+        v->Save(record);
+        ByteWriter(record.bytes, CVillagerSaveRecord::kSize).I32(48, -3);
+        v->Load(record);
+    }
     v->SetCarriedItem(500);
     v->SetBodyFrame(99);
     Draw();
