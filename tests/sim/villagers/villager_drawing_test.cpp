@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/byte_io.h"
 #include "engine/display.h"
 #include "engine/display_impl.h"
 #include "game/camera.h"
@@ -133,6 +134,15 @@ TEST_F(VillagerDrawingTest, FramesOutsideTheSheetsAreNotDrawn) {
     v->SetCarriedItemRaw(500);
     Draw();
     EXPECT_EQ(Painted(0, 0, 800, 600), plain);
+
+    // Only a loaded record can hold a look outside the head sheets: no head.
+    CVillagerSaveRecord record;
+    v->Save(record);
+    ByteWriter(record.bytes, CVillagerSaveRecord::kSize).I32(48, -3);
+    v->Load(record);
+    Clear();
+    Draw();
+    EXPECT_LT(Painted(0, 0, 800, 600), plain);
 }
 
 }  // namespace
