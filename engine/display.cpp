@@ -123,6 +123,12 @@ void ruaDisplay::RequestQuit() {
 
 bool ruaDisplay::IsQuitting() { return !impl_->window || impl_->window->IsQuitting(); }
 
+const char* ruaDisplay::GetErrorText() { return impl_->window ? impl_->window->GetErrorText() : ""; }
+
+void ruaDisplay::SetErrorText(const char* text) {
+    if (impl_->window) impl_->window->SetError(text, 0);
+}
+
 void ruaDisplay::SetCursor(ruaImage* image, int hotSpotX, int hotSpotY) {
     impl_->cursorImage = image;
     impl_->hotSpotX = hotSpotX;
