@@ -41,7 +41,7 @@ public:
     // The error the window shows in its message box when it goes ("" when
     // none); the run ended on an error when it is not empty.
     const char* GetErrorText();
-    // Records an error for that message box (the last one recorded shows).
+    // Records an error for that message box, after any recorded before it.
     void SetErrorText(const char* text);
     void SetCursor(ruaImage* image, int hotSpotX, int hotSpotY);
     void EnableSoftwareCursor(bool on);
