@@ -1,9 +1,10 @@
-#include "game/run.h"
+#include "app/run.h"
 
+#include "app/game_app.h"
+#include "app/install_game.h"
 #include "engine/display.h"
 #include "engine/input.h"
 #include "game/game.h"
-#include "game/game_app.h"
 #include "platform/os/single_instance.h"
 
 int RunGame() {
@@ -16,6 +17,7 @@ int RunGame() {
     plat::SetRunningInstance(&instance);
 
     CGame::Create();
+    InstallGame();
     CGameApp* app = new CGameApp();
     ruaDisplay* display = ruaDisplay::Get();
     bool ok = app->Init();
