@@ -45,9 +45,10 @@ ruaGame::ruaGame() {
     // Saves fail one by one later; the player hears of it at the end, so the
     // folder is looked at once while nothing is lost yet.
     std::string folder = getUserFilePath("", false);
-    if (::access(folder.c_str(), W_OK | X_OK) != 0)
-        userFolderProblem_ = "The folder \"" + folder + "\" cannot be written (" + std::strerror(errno) +
-                             "): the game cannot be saved.";
+    if (::access(folder.c_str(), W_OK | X_OK) != 0) {
+        std::string reason = std::strerror(errno);
+        userFolderProblem_ = "The folder \"" + folder + "\" cannot be written (" + reason + "): the game cannot be saved.";
+    }
 }
 
 ruaGame::~ruaGame() {
