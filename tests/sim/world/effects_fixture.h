@@ -24,12 +24,13 @@
 
 namespace effects_test {
 
-// Values handed out in order by the random generator; 0 once they run out.
+// Values handed out in order by the random generator; a default (0 unless
+// set) once they run out.
 class RandScript {
 public:
     RandScript() {
         plat::SetRandSource([this] {
-            if (values_.empty()) return 0;
+            if (values_.empty()) return default_;
             int v = values_.front();
             values_.pop_front();
             return v;
@@ -38,9 +39,11 @@ public:
     ~RandScript() { plat::SetRandSource({}); }
     void Push(std::initializer_list<int> values) { values_.insert(values_.end(), values); }
     size_t Left() const { return values_.size(); }
+    void SetDefault(int value) { default_ = value; }
 
 private:
     std::deque<int> values_;
+    int default_ = 0;
 };
 
 class EffectsTest : public ::testing::Test {
