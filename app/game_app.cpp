@@ -24,6 +24,9 @@
 #include "screens/splash_scene.h"
 #include "screens/tech_scene.h"
 #include "screens/title_scene.h"
+#include "sim/world/hummingbirds.h"
+#include "sim/world/particles.h"
+#include "sim/world/weather_effects.h"
 
 namespace {
 
@@ -39,11 +42,11 @@ constexpr CAppStep kWorldLoading[] = {
     {"LoadContentMap", nullptr},        // "cmap.dat" afresh (sim/world)
     {"LoadMapOverlayImages", nullptr},  // the map stamps (sim/world)
     {"LoadSceneryImages", nullptr},     // the island scenery (sim/world)
-    {"LoadParticleImages", nullptr},    // the particles (sim/world)
-    {"LoadFogImage", nullptr},          // the weather's fog (sim/world)
+    {"LoadParticleImages", [] { CParticles::GetInstance().LoadImages(); }},
+    {"LoadFogImage", [] { CFog::GetInstance().LoadImage(); }},
     {"LoadPuzzleResources", nullptr},   // CPuzzleManager::LoadResourcesAll (sim/puzzles)
     {"LoadSharkImage", nullptr},        // the sharks (sim/world)
-    {"LoadSunbeamImage", nullptr},      // the sunbeams (sim/world)
+    {"LoadSunbeamImage", [] { CSunbeams::GetInstance().LoadImage(); }},
     {"LoadVillagerImages", nullptr},    // CVillagerManager::LoadImages (sim/villagers)
     {"LoadWaypoints", nullptr},         // "wpts.dat" (sim/world)
     {"LoadMapTiles", nullptr},          // the 16 island map tiles (sim/world)
@@ -61,13 +64,13 @@ constexpr CAppStep kFreeResources[] = {
     {"FreeMapOverlayImages", nullptr},    // sim/world
     {"ReleaseLogos", nullptr},            // both logo images (screens/)
     {"FreeSceneryImages", nullptr},       // sim/world
-    {"FreeParticleImages", nullptr},      // sim/world
-    {"FreeFogImage", nullptr},            // sim/world
+    {"FreeParticleImages", [] { CParticles::GetInstance().FreeImages(); }},
+    {"FreeFogImage", [] { CFog::GetInstance().FreeImage(); }},
     {"ReleasePuzzleResources", nullptr},  // CPuzzleManager::ReleaseResourcesAll (sim/puzzles)
     {"FreeSharkImage", nullptr},          // sim/world
     {"UnloadSounds", [] { CSoundBank::GetInstance()->UnloadAll(); }},
     {"FreeSongs", [] { CMusicPlayer::GetInstance()->FreeSongs(); }},
-    {"FreeSunbeamImage", nullptr},   // sim/world
+    {"FreeSunbeamImage", [] { CSunbeams::GetInstance().FreeImage(); }},
     {"ShutdownVillagers", nullptr},  // CVillagerManager::Shutdown (sim/villagers)
     {"FreeMapTiles", nullptr},       // the island map's 16 tiles (sim/world)
 };
@@ -75,7 +78,7 @@ constexpr CAppStep kFreeResources[] = {
 // Shutdown step 7, after the display font is gone.
 constexpr CAppStep kDestroyManagers[] = {
     {"DestroyIslandEvents", nullptr},  // the island event manager (sim/world/events)
-    {"DestroyDragonflies", nullptr},   // sim/world
+    {"DestroyDragonflies", CDragonflies::Destroy},
     {"DestroyMessageBanner", CMessageBanner::Destroy},
     {"DestroyPopulationWatch", nullptr},     // sim/progress
     {"DestroyMeterPainter", nullptr},        // screens/

@@ -54,6 +54,7 @@ void CWeather::Reset() {
     const CWeatherLinks links = links_;
     *this = CWeather();
     links_ = links;
+    started_ = true;
     if (randPercent(20)) {
         // Still Sunny without a fade: the queued kind comes 30 seconds in.
         QueueKind(KindFromClock(eWeather_Sunny));
@@ -146,6 +147,7 @@ void CWeather::UpdateEffect() {
 }
 
 void CWeather::Update() {
+    if (!started_) Reset();
     UpdateEffect();
     const uint32_t now = Now();
     // The effect fades out over the last 30 seconds of its spell (unsigned,

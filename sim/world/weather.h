@@ -35,7 +35,8 @@ public:
 
     static CWeather& GetInstance();
 
-    // The starting weather (a new game, a program start).
+    // The starting weather (a new game). A weather never reset (a game loaded
+    // at start-up) starts itself this way on its first update.
     void Reset();
     void Update();
     // After the world, before the screen's texts.
@@ -87,4 +88,5 @@ private:
     uint32_t fadeStartTime_ = 0;
     uint32_t fadeDuration_ = 0;
     CWeatherLinks links_;
+    bool started_ = false;
 };
