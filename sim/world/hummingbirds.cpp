@@ -1,5 +1,6 @@
 #include "sim/world/hummingbirds.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/display.h"
@@ -86,14 +87,14 @@ int CHummingbirds::PickNearFlower() { return kNearStarts[randN(5)]; }
 int CHummingbirds::PickFarFlower() { return kFarStarts[randN(4)]; }
 
 void CHummingbirds::AimAtNearFlower(Bird& b) {
-    const Flower& f = near_[b.flower];
+    const Flower& f = near_[std::clamp(b.flower, 0, kNearFlowers - 1)];
     b.side = f.side;
     b.flowerPoint = ruaPoint(f.x - (b.side > 0 ? 45 : 5), f.y - 24);
     b.hoverCount = 0;
 }
 
 void CHummingbirds::AimAtFarFlower(Bird& b) {
-    const Flower& f = kFarTable[b.flower];
+    const Flower& f = kFarTable[std::clamp(b.flower, 0, kFarFlowers - 1)];
     b.side = f.side;
     b.flowerPoint = ruaPoint(f.x - (b.side > 0 ? 45 : 5) * b.scale / 100, f.y - 24 * b.scale / 100);
     b.hoverCount = 0;
@@ -106,9 +107,11 @@ void CHummingbirds::AimAtFlower(Bird& b) {
         AimAtFarFlower(b);
 }
 
+// The index always comes from its own table's paths; the clamps only keep a
+// stray index inside the table.
 const CHummingbirds::Flower& CHummingbirds::CurrentFlower(const Bird& b) const {
-    if (b.scale == kNear) return near_[b.flower];
-    return kFarTable[b.flower < kFarFlowers ? b.flower : kFarFlowers - 1];
+    if (b.scale == kNear) return near_[std::clamp(b.flower, 0, kNearFlowers - 1)];
+    return kFarTable[std::clamp(b.flower, 0, kFarFlowers - 1)];
 }
 
 void CHummingbirds::VisitNearFlowers(Bird& b) {
