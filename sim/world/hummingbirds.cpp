@@ -49,15 +49,12 @@ CHummingbirds* CHummingbirds::Get() {
     return birds;
 }
 
-CHummingbirds::CHummingbirds() : display_(ruaDisplay::Get()) {
+CHummingbirds::CHummingbirds() {
     for (int i = 0; i < kNearFlowers; ++i) near_[i] = kNearTable[i];
     LoadImage();
 }
 
-void CHummingbirds::LoadImage() {
-    image_ = CImageManager::GetInstance()->GetGrid(eImage_Hummingbirdstrip);
-    display_ = ruaDisplay::Get();
-}
+void CHummingbirds::LoadImage() { image_ = CImageManager::GetInstance()->GetGrid(eImage_Hummingbirdstrip); }
 
 void CHummingbirds::Reset() {
     for (int i = 0; i < 2; ++i) {
@@ -354,11 +351,12 @@ void CHummingbirds::Meet() {
 }
 
 void CHummingbirds::Draw() {
+    ruaDisplay* display = ruaDisplay::Get();
     for (Bird& b : birds_) {
         const int base = b.number * 4;
         // Drawing also moves the hover on, so it runs with or without a display.
         auto draw = [&](int frame, int x) {
-            if (display_) display_->DrawGridFrameScaled(image_, x, b.position.y, frame, b.scale, false);
+            if (display) display->DrawGridFrameScaled(image_, x, b.position.y, frame, b.scale, false);
         };
         if (!b.hovering && b.velocity != ruaPoint()) {
             int frame = b.velocity.x > 0 || (b.velocity.x == 0 && b.side == 1) ? base + 2 : base;
