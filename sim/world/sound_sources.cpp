@@ -9,9 +9,6 @@
 
 namespace {
 
-// The listener: the world point at the centre of the world view.
-ruaPoint ViewCenter() { return CCamera::GetInstance().GetPosition() + ruaPoint(500, 242); }
-
 uint32_t GameClock() {
     ruaGame* game = ruaGame::Get();
     return game ? static_cast<uint32_t>(game->GetElapsedSeconds()) : 0;
@@ -92,7 +89,8 @@ void CSoundSources::Clear() {
 }
 
 void CSoundSources::Update() {
-    const ruaPoint listener = ViewCenter();
+    ruaPoint listener;
+    CCamera::GetInstance().GetViewCenter(&listener);
     CSoundBank* bank = CSoundBank::GetInstance();
     const uint32_t now = GameClock();
     for (Source& s : sources_) {

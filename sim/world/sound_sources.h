@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "engine/types.h"
-#include "sim/world/villager_attachment.h"
+#include "sim/villagers/villager_attachment.h"
 
 enum SoundSourceKind : int32_t {
     eSource_Looped = 0,   // always on, loops while in hearing

@@ -16,15 +16,13 @@ enum WeatherKind : int32_t {
     eWeather_Foggy = 4,
 };
 
-// What the weather asks of other parts of the island; a link left unset
-// does nothing (false, material None).
+// What the weather asks of parts of the island that are still to come; a
+// link left unset does nothing (false).
 struct CWeatherLinks {
     // Every living villager in behaviour from stops it and starts to (0: just stops).
     void (*switchBehavior)(int from, int to) = nullptr;
     // The orchard waits for rain: its first tree planted and grown, no second tree yet.
     bool (*orchardWantsRain)() = nullptr;
-    // The content map's MaterialId under a world point (the rain's splashes).
-    int (*materialAt)(int x, int y) = nullptr;
 };
 
 class CWeather {

@@ -7,6 +7,7 @@
 #include "game/game_speed.h"
 #include "game/image_manager.h"
 #include "game/sound_bank.h"
+#include "sim/world/content_map.h"
 #include "sim/world/particles.h"
 #include "sim/world/sound_sources.h"
 #include "sim/world/weather.h"
@@ -14,12 +15,8 @@
 namespace {
 
 const ruaRect kWorldView(205, 5, 795, 480);
-constexpr int kMapSize = 2048;
+constexpr int kMapSize = CContentMap::kWorldSize;
 
-// Content-map materials as the rain's splashes see them.
-constexpr int kShallowWater = 4;
-constexpr int kDeepWater = 5;
-constexpr int kInterior = 7;
 constexpr int kRippleKind = 0;
 constexpr int kDropKind = 20;
 
@@ -27,19 +24,7 @@ uint32_t Now() { return CGameSpeed::GetInstance().GetClock(); }
 ruaPoint Camera() { return CCamera::GetInstance().GetPosition(); }
 float Intensity() { return CWeather::GetInstance().GetIntensity(); }
 
-// A random screen point of the world view, the y value drawn first.
-ruaPoint RandomViewPoint() {
-    int y = 5 + randN(475);
-    int x = 205 + randN(590);
-    return ruaPoint(x, y);
-}
-
 bool OnMap(ruaPoint p) { return p.x >= 0 && p.x < kMapSize && p.y >= 0 && p.y < kMapSize; }
-
-int MaterialAt(ruaPoint p) {
-    const CWeatherLinks& links = CWeather::GetInstance().GetLinks();
-    return links.materialAt ? links.materialAt(p.x, p.y) : 0;
-}
 
 }  // namespace
 
@@ -197,12 +182,14 @@ void CRain::Update() {
     CParticles& particles = CParticles::GetInstance();
     if (static_cast<float>(particles.CountKind(kDropKind) + particles.CountKind(kRippleKind)) <
         intensity * static_cast<float>(kMaxSplashes)) {
-        const ruaPoint p = RandomViewPoint() + Camera();
+        ruaPoint p;
+        CCamera::GetInstance().RandomViewPoint(&p);
+        p += Camera();
         if (OnMap(p)) {
-            const int material = MaterialAt(p);
-            if (material == kShallowWater || material == kDeepWater)
+            const int material = CContentMap::GetInstance().GetMaterial(p.x, p.y);
+            if (material == eMaterial_ShallowWater || material == eMaterial_DeepWater)
                 particles.Add(kRippleKind, p.x, p.y, 1, false, eMotion_None, 1, true);
-            else if (material >= 0 && material < kInterior)
+            else if (material != eMaterial_Interior)
                 particles.Add(kDropKind, p.x, p.y, 1, false, eMotion_None, 3, true);
         }
     }

@@ -23,6 +23,7 @@
 #include "platform/gfx/surface.h"
 #include "platform/os/clock.h"
 #include "platform/os/random.h"
+#include "sim/world/content_map.h"
 #include "sim/world/particles.h"
 #include "sim/world/sound_sources.h"
 #include "sim/world/weather_effects.h"
@@ -98,9 +99,11 @@ protected:
             for (int x = 0; x < s.Width(); ++x) s.Row(y)[x] = colour((y / h) * columns + x / w);
         ASSERT_EQ(plat::WritePng(s, images + record->file), 0);
     }
-    // A game clock 1000 s in at normal speed, the camera at the origin, empty
-    // particle and sound pools, and the effects' pictures taken afresh.
+    // A game clock 1000 s in at normal speed, the camera at the origin, an
+    // empty content map, empty particle and sound pools, and the effects'
+    // pictures taken afresh.
     void StartIsland() {
+        CContentMap::GetInstance().Clear();
         ruaGame::SetStartTime(static_cast<uint32_t>(clock.WallSeconds()) - 1000);
         CGameSpeed::GetInstance().ResetFromSetting(CGameSpeed::kNormal);
         CCamera::GetInstance().Reset();

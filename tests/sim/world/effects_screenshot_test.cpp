@@ -5,10 +5,8 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/display.h"
 #include "engine/image.h"
@@ -21,6 +19,7 @@
 #include "platform/os/clock.h"
 #include "platform/os/random.h"
 #include "sim/world/hummingbirds.h"
+#include "sim/world/content_map.h"
 #include "sim/world/particles.h"
 #include "sim/world/sound_sources.h"
 #include "sim/world/weather.h"
@@ -109,22 +108,12 @@ TEST_F(TitleShot, HummingbirdsAtTheirFlowersAndFlyingToAClick) {
 // The island under its weather: the generated map tiles drawn into the world
 // view (the tile class is not part of this library yet), the particles through
 // the draw queue, then the weather, as the game screen lays them.
-std::vector<uint32_t> g_cells;
-
 class IslandShot : public EffectsShot {
 protected:
     void SetUp() override {
         EffectsShot::SetUp();
         if (IsSkipped()) return;
-        std::ifstream in(buildDir + "/game/assets/cmap.dat", std::ios::binary);
-        std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        ASSERT_EQ(bytes.size(), 262144u);
-        g_cells.assign(65536, 0);
-        for (size_t i = 0; i < g_cells.size(); ++i)
-            g_cells[i] = bytes[4 * i] | bytes[4 * i + 1] << 8 | bytes[4 * i + 2] << 16 | uint32_t(bytes[4 * i + 3]) << 24;
-        CWeatherLinks links;
-        links.materialAt = [](int x, int y) { return static_cast<int>((g_cells[(y / 8) * 256 + x / 8] >> 1) & 7); };
-        CWeather::GetInstance().SetLinks(links);
+        CContentMap::GetInstance().LoadFile(buildDir + "/game/assets/cmap.dat");
         for (int tx = 0; tx < 4; ++tx)
             for (int ty = 0; ty < 4; ++ty) {
                 std::string name = "MapX" + std::to_string(tx) + "Y" + std::to_string(ty) + ".jpg";
@@ -143,7 +132,6 @@ protected:
     }
     void TearDown() override {
         for (auto& t : tiles) t.reset();
-        CWeather::GetInstance().SetLinks({});
         EffectsShot::TearDown();
     }
     // Frames of the game screen's update, 1/30 s each.

@@ -5,6 +5,7 @@
 #include "engine/timing.h"
 #include "game/camera.h"
 #include "game/game_speed.h"
+#include "sim/world/content_map.h"
 #include "sim/world/particles.h"
 #include "sim/world/sound_sources.h"
 #include "sim/world/weather.h"
@@ -12,20 +13,15 @@
 
 namespace {
 
-int g_material = 0;
-
 class WeatherEffectsTest : public effects_test::EffectsTest {
 protected:
     void SetUp() override {
         EffectsTest::SetUp();
         StartIsland();
-        CWeatherLinks links;
-        links.materialAt = [](int, int) { return g_material; };
-        weather.SetLinks(links);
-        g_material = 0;
         rand.Push({50});
         weather.Reset();  // Sunny, no effect of its own
     }
+    void SetGround(int material) { CContentMap::GetInstance().FillRect(0, 0, 2047, 2047, false, material, 0, 0, 0); }
     void SetIntensity(float intensity) {
         weather.StartFade(intensity, 0);
         weather.Update();
@@ -147,7 +143,7 @@ TEST_F(WeatherEffectsTest, HalfARainDrawsHalfTheDropsAndHalfTheSplashes) {
     CParticles& particles = CParticles::GetInstance();
     for (int i = 0; i < 200; ++i) rain.Update();
     EXPECT_EQ(particles.CountKind(20), 64);
-    g_material = 4;
+    SetGround(eMaterial_ShallowWater);
     for (int i = 0; i < 10; ++i) rain.Update();
     EXPECT_EQ(particles.CountKind(0), 0);  // the splashes are full already
 }
@@ -163,7 +159,7 @@ TEST_F(WeatherEffectsTest, SplashesByGround) {
     } cases[] = {{0, 20, 3}, {1, 20, 3}, {3, 20, 3}, {6, 20, 3}, {4, 0, 1}, {5, 0, 1}, {7, -1, 0}};
     for (const Case& c : cases) {
         particles.Clear();
-        g_material = c.material;
+        SetGround(c.material);
         rand.Push({100, 200});  // view point y 105, x 405
         rain.Update();
         const CParticle* p = particles.GetParticle(0);

@@ -17,7 +17,6 @@ namespace {
 
 std::vector<std::pair<int, int>> g_switches;
 bool g_orchardWantsRain = false;
-int g_material = 0;
 
 class WeatherTest : public effects_test::EffectsTest {
 protected:
@@ -26,11 +25,9 @@ protected:
         StartIsland();
         g_switches.clear();
         g_orchardWantsRain = false;
-        g_material = 0;
         CWeatherLinks links;
         links.switchBehavior = [](int from, int to) { g_switches.push_back({from, to}); };
         links.orchardWantsRain = [] { return g_orchardWantsRain; };
-        links.materialAt = [](int, int) { return g_material; };
         weather.SetLinks(links);
         // The 80 % start: Sunny set up properly, the draws all 0.
         rand.Push({50});
