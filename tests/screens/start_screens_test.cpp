@@ -1,5 +1,6 @@
 // The start-up screens as the application meets them: the splash's first
-// frame, the loading screen's count and hand-over, the title's Escape.
+// frame, the loading screen's count and hand-over, the title's Escape, the
+// singleton screens.
 #include <gtest/gtest.h>
 
 #include "engine/app_window.h"
@@ -13,8 +14,13 @@
 #include "platform/os/paths.h"
 #include "platform/window/headless_window.h"
 #include "platform/window/window_backend.h"
+#include "screens/collections_scene.h"
+#include "screens/game_scene.h"
+#include "screens/intro_scene.h"
 #include "screens/loading_scene.h"
+#include "screens/puzzles_scene.h"
 #include "screens/splash_scene.h"
+#include "screens/tech_scene.h"
 #include "screens/title_scene.h"
 #include "tests/support/temp_dir.h"
 
@@ -78,6 +84,28 @@ TEST_F(StartScreensTest, TitleQuitsOnEscapeOnly) {
     EXPECT_FALSE(ruaDisplay::Get()->IsQuitting());
     ruaInputManager::Get()->DispatchKey(eKey_Down, ruaKey_Escape, 0);
     EXPECT_TRUE(ruaDisplay::Get()->IsQuitting());
+}
+
+// Each singleton screen is made once, kept until Destroy, and Destroy twice
+// is harmless.
+template <class Scene>
+void ExpectSingleton() {
+    Scene* first = Scene::GetInstance();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(Scene::Create(), first);
+    Scene::Destroy();
+    Scene::Destroy();
+    Scene* again = Scene::GetInstance();
+    EXPECT_NE(again, nullptr);
+    Scene::Destroy();
+}
+
+TEST_F(StartScreensTest, SingletonScreensLiveFromFirstUseToDestroy) {
+    ExpectSingleton<CGameScene>();
+    ExpectSingleton<CTechScene>();
+    ExpectSingleton<CIntroScene>();
+    ExpectSingleton<CPuzzlesScene>();
+    ExpectSingleton<CCollectionsScene>();
 }
 
 }  // namespace
