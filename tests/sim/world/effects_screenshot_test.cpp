@@ -81,15 +81,20 @@ TEST_F(TitleShot, HummingbirdsAtTheirFlowersAndFlyingToAClick) {
     CParticles::GetInstance().Clear();
     CParticles::GetInstance().LoadImages();
     birds->Reset();
-    // Both birds in: the second one is called in at once to a flower.
+    // Both birds in: the second one leaves its waiting place at once. Frames
+    // until both hover at flowers of the picture.
     birds->GetBird(1).countdown = 1;
     const CHummingbirds::Bird& b0 = birds->GetBird(0);
+    const CHummingbirds::Bird& b1 = birds->GetBird(1);
+    auto atFlower = [](const CHummingbirds::Bird& b) {
+        return b.hovering && b.state == CHummingbirds::eState_VisitingFlowers && b.position.x > 0 && b.position.x < 800;
+    };
     int frames = 0;
-    while (frames < 900 && !(b0.hovering && b0.state == CHummingbirds::eState_VisitingFlowers && frames > 200)) {
+    while (frames < 6000 && !(atFlower(b0) && atFlower(b1) && frames > 200)) {
         Frame(790, 590);
         ++frames;
     }
-    EXPECT_TRUE(b0.hovering);
+    EXPECT_TRUE(atFlower(b0) && atFlower(b1)) << frames;
     Shoot("title_hummingbirds_hovering.png");
 
     // A click in the glade at the top left, where the birds sparkle: the
