@@ -1,5 +1,6 @@
 #include "game/game.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -7,10 +8,13 @@
 #include "game/camera.h"
 #include "game/food_store.h"
 #include "game/game_speed.h"
+#include "game/music_player.h"
+#include "game/region_stub.h"
 #include "game/research_levels.h"
 #include "game/sound_settings.h"
 #include "game/statistics.h"
 #include "game/tech_points.h"
+#include "game/text_manager.h"
 
 using namespace SavedGameLayout;
 
@@ -19,8 +23,78 @@ CGame* g_game = nullptr;
 constexpr const char* kTitle = "Hamletta - The Undervale";
 constexpr const char* kSettingsFile = "rua.ini";
 
-constexpr Region kOwnerRegions[CGame::eOwner_Count] = {kAwards, kCollections, kPuzzles,
-                                                       kTips,   kVillagers,   kRoster};
+constexpr int kNewPlayerText = 1125;
+
+using Step = uint8_t CGame::RegionEntry::*;
+
+// The owners in the order one of the three steps names them.
+constexpr std::array<CGame::RegionOwner, CGame::eOwner_Count> OrderBy(Step step) {
+    std::array<CGame::RegionOwner, CGame::eOwner_Count> order{};
+    for (const CGame::RegionEntry& e : CGame::kRegions) order[e.*step] = e.owner;
+    return order;
+}
+
+// Each order names every owner once, and each entry lies at its owner's index.
+constexpr bool IsOrder(Step step) {
+    bool seen[CGame::eOwner_Count] = {};
+    for (const CGame::RegionEntry& e : CGame::kRegions) {
+        if (e.*step >= CGame::eOwner_Count || seen[e.*step]) return false;
+        seen[e.*step] = true;
+    }
+    return true;
+}
+constexpr bool IndexedByOwner() {
+    for (int i = 0; i < CGame::eOwner_Count; ++i)
+        if (CGame::kRegions[i].owner != i) return false;
+    return true;
+}
+static_assert(IndexedByOwner());
+static_assert(IsOrder(&CGame::RegionEntry::loadStep));
+static_assert(IsOrder(&CGame::RegionEntry::saveStep));
+static_assert(IsOrder(&CGame::RegionEntry::resetStep));
+
+constexpr auto kLoadOrder = OrderBy(&CGame::RegionEntry::loadStep);
+constexpr auto kSaveOrder = OrderBy(&CGame::RegionEntry::saveStep);
+constexpr auto kResetOrder = OrderBy(&CGame::RegionEntry::resetStep);
+
+// The world's part of a new game, each step right after the reset it follows.
+struct WorldStep {
+    CGame::RegionOwner after;
+    void (CNewGameWorld::*run)();
+};
+constexpr WorldStep kWorldSteps[] = {
+    {CGame::eOwner_Awards, &CNewGameWorld::ResetBirds},
+    {CGame::eOwner_Awards, &CNewGameWorld::ReloadContentMap},
+    {CGame::eOwner_Collections, &CNewGameWorld::ResetMapOverlays},
+    {CGame::eOwner_Collections, &CNewGameWorld::ClearParticles},
+    {CGame::eOwner_GameSpeed, &CNewGameWorld::ClearSharks},
+    {CGame::eOwner_GameSpeed, &CNewGameWorld::ClearEmitters},
+    {CGame::eOwner_Villagers, &CNewGameWorld::ResetWeather},
+    {CGame::eOwner_Villagers, &CNewGameWorld::SetUpScenery},
+};
+
+// One of the game's own stores as the owner of its region.
+template <class Store>
+class StoreRegion : public CSavedRegion {
+public:
+    void Reset() override { Store::GetInstance().Reset(); }
+    bool Load(const uint8_t* region, size_t size) override { return Store::GetInstance().Load(region, size); }
+    bool Save(uint8_t* region, size_t size) override { return Store::GetInstance().Save(region, size); }
+    size_t RegionSize() const override { return Store::kRegionSize; }
+};
+
+// A new game's speed follows the player's speed setting.
+class GameSpeedRegion : public CSavedRegion {
+public:
+    explicit GameSpeedRegion(const CGameOptions& options) : options_(options) {}
+    void Reset() override { CGameSpeed::GetInstance().ResetFromSetting(options_.speedSetting); }
+    bool Load(const uint8_t* region, size_t size) override { return CGameSpeed::GetInstance().Load(region, size); }
+    bool Save(uint8_t* region, size_t size) override { return CGameSpeed::GetInstance().Save(region, size); }
+    size_t RegionSize() const override { return CGameSpeed::kRegionSize; }
+
+private:
+    const CGameOptions& options_;
+};
 
 // The music player reads the player's song choices and volume from the game.
 class GameSoundSettings : public CSoundSettings {
@@ -37,7 +111,13 @@ GameSoundSettings* g_soundSettings = nullptr;
 
 // The base constructor seeds the random numbers and starts the game clock.
 CGame::CGame() {
-    for (int i = 0; i < eOwner_Count; ++i) owners_[i] = &standIns_[i];
+    for (const RegionEntry& e : kRegions) defaultOwners_[e.owner] = std::make_unique<CRegionStandIn>(e.region.size);
+    defaultOwners_[eOwner_FoodStore] = std::make_unique<StoreRegion<CFoodStore>>();
+    defaultOwners_[eOwner_Statistics] = std::make_unique<StoreRegion<CStatistics>>();
+    defaultOwners_[eOwner_GameSpeed] = std::make_unique<GameSpeedRegion>(block_.options);
+    defaultOwners_[eOwner_ResearchLevels] = std::make_unique<StoreRegion<CResearchLevels>>();
+    defaultOwners_[eOwner_TechPoints] = std::make_unique<StoreRegion<CTechPoints>>();
+    for (int i = 0; i < eOwner_Count; ++i) owners_[i] = defaultOwners_[i].get();
     sceneState_ = 2;
     CCamera::GetInstance().JumpTo(500, 500);
     selectedVillager_ = -1;
@@ -78,9 +158,12 @@ void CGame::SetSongEnabled(int song, bool enabled) {
     if (song >= 0 && song < CGameOptions::kSongCount) block_.options.songEnabled[song] = enabled ? 1 : 0;
 }
 
-void CGame::SetRegionOwner(RegionOwner which, CSavedRegion* owner) {
-    if (which < 0 || which >= eOwner_Count) return;
-    owners_[which] = owner ? owner : &standIns_[which];
+bool CGame::SetRegionOwner(RegionOwner which, CSavedRegion* owner) {
+    if (which < 0 || which >= eOwner_Count) return false;
+    if (!owner) owner = defaultOwners_[which].get();
+    if (owner->RegionSize() != kRegions[which].region.size) return false;
+    owners_[which] = owner;
+    return true;
 }
 
 void CGame::SetDefaultOptions() { block_.options = CGameOptions(); }
@@ -126,10 +209,6 @@ bool CGame::LoadSettings() {
     return true;
 }
 
-bool CGame::LoadRegion(CSavedRegion& owner, const Region& r) { return owner.Load(block_.Region(r), r.size); }
-
-void CGame::SaveRegion(CSavedRegion& owner, const Region& r) { owner.Save(block_.Region(r), r.size); }
-
 bool CGame::LoadGame(int slot) {
     std::vector<uint8_t> temp(CSavedGameBlock::kSize);
     if (!ReadSaveFile(temp.data(), static_cast<uint32_t>(temp.size()), slot)) return false;
@@ -137,18 +216,10 @@ bool CGame::LoadGame(int slot) {
 
     // The regions loaded before a refusal stay applied; callers then load
     // another game or start a new one.
-    if (!LoadRegion(*owners_[eOwner_Awards], kAwards)) return false;
-    if (!LoadRegion(*owners_[eOwner_Collections], kCollections)) return false;
-    if (!CFoodStore::GetInstance().Load(block_.Region(kFoodStore), kFoodStore.size)) return false;
-    if (!CStatistics::GetInstance().Load(block_.Region(kStatistics), kStatistics.size)) return false;
-    if (!CGameSpeed::GetInstance().Load(block_.Region(kGameSpeed), kGameSpeed.size)) return false;
-    if (!LoadRegion(*owners_[eOwner_Puzzles], kPuzzles)) return false;
-    if (!CResearchLevels::GetInstance().Load(block_.Region(kResearchLevels), kResearchLevels.size)) return false;
-    if (!CTechPoints::GetInstance().Load(block_.Region(kTechPoints), kTechPoints.size)) return false;
-    if (!LoadRegion(*owners_[eOwner_Tips], kTips)) return false;
-    // The village re-plans every villager's actions at the end of its load.
-    if (!LoadRegion(*owners_[eOwner_Villagers], kVillagers)) return false;
-    if (!LoadRegion(*owners_[eOwner_Roster], kRoster)) return false;
+    for (RegionOwner owner : kLoadOrder) {
+        const Region& r = kRegions[owner].region;
+        if (!owners_[owner]->Load(block_.Region(r), r.size)) return false;
+    }
     if (block_.saveVersion != static_cast<int32_t>(kVersion)) return false;
 
     clothesChooserRequest_ = -1;
@@ -157,17 +228,10 @@ bool CGame::LoadGame(int slot) {
 }
 
 bool CGame::SaveGame(int slot) {
-    SaveRegion(*owners_[eOwner_Awards], kAwards);
-    SaveRegion(*owners_[eOwner_Collections], kCollections);
-    CFoodStore::GetInstance().Save(block_.Region(kFoodStore), kFoodStore.size);
-    SaveRegion(*owners_[eOwner_Roster], kRoster);
-    CStatistics::GetInstance().Save(block_.Region(kStatistics), kStatistics.size);
-    CGameSpeed::GetInstance().Save(block_.Region(kGameSpeed), kGameSpeed.size);
-    SaveRegion(*owners_[eOwner_Puzzles], kPuzzles);
-    CResearchLevels::GetInstance().Save(block_.Region(kResearchLevels), kResearchLevels.size);
-    CTechPoints::GetInstance().Save(block_.Region(kTechPoints), kTechPoints.size);
-    SaveRegion(*owners_[eOwner_Tips], kTips);
-    SaveRegion(*owners_[eOwner_Villagers], kVillagers);
+    for (RegionOwner owner : kSaveOrder) {
+        const Region& r = kRegions[owner].region;
+        owners_[owner]->Save(block_.Region(r), r.size);
+    }
     block_.WriteOwnFields();
     return WriteSaveFile(block_.Data(), static_cast<uint32_t>(CSavedGameBlock::kSize), slot);
 }
@@ -196,13 +260,13 @@ void CGame::RefreshSlots() {
     if (!Load(kSettingsSlot)) {
         SetDefaultSettings();
         for (int slot = kFirstPlayerSlot; slot <= kLastPlayerSlot; ++slot)
-            settings_.SetSlotName(slot, frontEnd_->GetNewPlayerText());
+            settings_.SetSlotName(slot, CTextManager::GetInstance()->GetString(kNewPlayerText));
         Save(kSettingsSlot);
     }
     for (int slot = kFirstPlayerSlot; slot <= kLastPlayerSlot; ++slot) {
         bool loaded = Load(slot);
         // SetSlotName keeps at most 20 characters of a longer name.
-        settings_.SetSlotName(slot, loaded ? block_.GetPlayerName() : frontEnd_->GetNewPlayerText());
+        settings_.SetSlotName(slot, loaded ? block_.GetPlayerName() : CTextManager::GetInstance()->GetString(kNewPlayerText));
         settings_.SetSlotUsed(slot, loaded);
     }
     LoadCurrentOrNew();
@@ -236,26 +300,11 @@ void CGame::NewGame() {
     block_.SetPlayerName("");
     block_.scoreId = 0;
 
-    owners_[eOwner_Awards]->Reset();
-    world_->ResetBirds();
-    world_->ReloadContentMap();
-    owners_[eOwner_Collections]->Reset();
-    world_->ResetMapOverlays();
-    world_->ClearParticles();
-    CFoodStore::GetInstance().Reset();
-    owners_[eOwner_Roster]->Reset();
-    CStatistics::GetInstance().Reset();
-    CGameSpeed::GetInstance().ResetFromSetting(block_.options.speedSetting);
-    world_->ClearSharks();
-    world_->ClearEmitters();
-    CResearchLevels::GetInstance().Reset();
-    CTechPoints::GetInstance().Reset();
-    owners_[eOwner_Tips]->Reset();
-    owners_[eOwner_Villagers]->Reset();
-    world_->ResetWeather();
-    world_->SetUpScenery();
-    owners_[eOwner_Puzzles]->Reset();
-
+    for (RegionOwner owner : kResetOrder) {
+        owners_[owner]->Reset();
+        for (const WorldStep& step : kWorldSteps)
+            if (step.after == owner) (world_->*step.run)();
+    }
     block_.saveVersion = static_cast<int32_t>(kVersion);
     CCamera& camera = CCamera::GetInstance();
     camera.Reset();
@@ -280,7 +329,7 @@ void CGame::NewGame() {
 }
 
 bool CGame::StartOverKeepingPlayer() {
-    frontEnd_->PlayMenuSong();
+    CMusicPlayer::GetInstance()->PlaySong(kMenuSong);
     std::string name = block_.GetPlayerName();
     if (block_.options.speedSetting >= CGameSpeed::kStop) block_.options.speedSetting = CGameSpeed::kNormal;
     NewGame();

@@ -5,12 +5,13 @@
 // the block and read them back, how the five player slots are scanned, which
 // game is continued and what a new game resets.
 #include <cstdint>
+#include <memory>
 
 #include "engine/game.h"
 #include "game/game_settings.h"
 #include "game/new_game_steps.h"
-#include "game/region_stub.h"
 #include "game/saved_game_block.h"
+#include "game/saved_region.h"
 
 class CGame : public ruaGame {
 public:
@@ -22,9 +23,49 @@ public:
     static constexpr uint32_t kAutosaveSeconds = 600;
     static constexpr uint32_t kFirstIslandEventSeconds = 900;
 
-    // The regions whose owners come later; a stand-in keeps each one's bytes.
-    enum RegionOwner { eOwner_Awards, eOwner_Collections, eOwner_Puzzles, eOwner_Tips, eOwner_Villagers,
-                       eOwner_Roster, eOwner_Count };
+    // The owners of the saved regions, in block order. The five stores of the
+    // game object's own library are owners like the others; until an owner
+    // above the game installs itself, a stand-in keeps its region's bytes, so
+    // a game loaded and saved again keeps every byte.
+    enum RegionOwner {
+        eOwner_Awards,
+        eOwner_Collections,
+        eOwner_FoodStore,
+        eOwner_Statistics,
+        eOwner_GameSpeed,
+        eOwner_Roster,
+        eOwner_ResearchLevels,
+        eOwner_TechPoints,
+        eOwner_Tips,
+        eOwner_Villagers,
+        eOwner_Puzzles,
+        eOwner_Count
+    };
+    // One saved region: its owner, where it lies in the block, and its place
+    // (0 first) in the load, save and new-game orders, which differ.
+    struct RegionEntry {
+        RegionOwner owner;
+        SavedGameLayout::Region region;
+        uint8_t loadStep;
+        uint8_t saveStep;
+        uint8_t resetStep;
+    };
+    // The new game also runs the world's steps after some of the resets.
+    static constexpr RegionEntry kRegions[eOwner_Count] = {
+        {eOwner_Awards, SavedGameLayout::kAwards, 0, 0, 0},
+        {eOwner_Collections, SavedGameLayout::kCollections, 1, 1, 1},
+        {eOwner_FoodStore, SavedGameLayout::kFoodStore, 2, 2, 2},
+        {eOwner_Statistics, SavedGameLayout::kStatistics, 3, 4, 4},
+        {eOwner_GameSpeed, SavedGameLayout::kGameSpeed, 4, 5, 5},
+        // Loaded last: the roster refers to villagers already loaded.
+        {eOwner_Roster, SavedGameLayout::kRoster, 10, 3, 3},
+        {eOwner_ResearchLevels, SavedGameLayout::kResearchLevels, 6, 7, 6},
+        {eOwner_TechPoints, SavedGameLayout::kTechPoints, 7, 8, 7},
+        {eOwner_Tips, SavedGameLayout::kTips, 8, 9, 8},
+        // The village re-plans every villager's actions at the end of its load.
+        {eOwner_Villagers, SavedGameLayout::kVillagers, 9, 10, 9},
+        {eOwner_Puzzles, SavedGameLayout::kPuzzles, 5, 6, 10},
+    };
 
     // The game object, created on first use.
     static CGame* GetInstance();
@@ -106,12 +147,13 @@ public:
     void SetReplanDeadline(uint32_t t) { replanDeadline_ = t; }
     uint32_t GetNextAutosaveTime() const { return nextAutosaveTime_; }
 
-    // The owners install themselves here; nullptr puts the stand-in back.
-    void SetRegionOwner(RegionOwner which, CSavedRegion* owner);
+    // The application installs the owners at start-up (not owned). False
+    // keeps the current owner: an owner whose region size is not the
+    // region's, or an id out of range. nullptr puts the default back.
+    bool SetRegionOwner(RegionOwner which, CSavedRegion* owner);
     CSavedRegion& GetRegionOwner(RegionOwner which) { return *owners_[which]; }
     void SetNewGameWorld(CNewGameWorld* world) { world_ = world ? world : &defaultWorld_; }
     void SetNewGameVillage(CNewGameVillage* village) { village_ = village ? village : &defaultVillage_; }
-    void SetFrontEnd(CGameFrontEnd* frontEnd) { frontEnd_ = frontEnd ? frontEnd : &defaultFrontEnd_; }
 
 private:
     CGame();
@@ -120,8 +162,6 @@ private:
     bool LoadSettings();
     bool LoadGame(int slot);
     bool SaveGame(int slot);
-    bool LoadRegion(CSavedRegion& owner, const SavedGameLayout::Region& r);
-    void SaveRegion(CSavedRegion& owner, const SavedGameLayout::Region& r);
 
     CSavedGameBlock block_;
     CGameSettings settings_;
@@ -136,15 +176,11 @@ private:
     uint32_t nextAutosaveTime_ = 0;
     bool playerSavesHeld_ = false;
 
-    CRegionStandIn standIns_[eOwner_Count] = {
-        CRegionStandIn(SavedGameLayout::kAwards.size),   CRegionStandIn(SavedGameLayout::kCollections.size),
-        CRegionStandIn(SavedGameLayout::kPuzzles.size),  CRegionStandIn(SavedGameLayout::kTips.size),
-        CRegionStandIn(SavedGameLayout::kVillagers.size), CRegionStandIn(SavedGameLayout::kRoster.size)};
+    // The owner of each region when none is installed.
+    std::unique_ptr<CSavedRegion> defaultOwners_[eOwner_Count];
     CSavedRegion* owners_[eOwner_Count] = {};
     CNewGameWorld defaultWorld_;
     CNewGameVillage defaultVillage_;
-    CGameFrontEnd defaultFrontEnd_;
     CNewGameWorld* world_ = &defaultWorld_;
     CNewGameVillage* village_ = &defaultVillage_;
-    CGameFrontEnd* frontEnd_ = &defaultFrontEnd_;
 };

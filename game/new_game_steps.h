@@ -1,7 +1,7 @@
 #pragma once
-// What a new game asks of the island world, the village and the front end.
-// Their owners implement these and install them on the game object; until
-// then the defaults do nothing (and the new-player text is the built-in one).
+// What a new game asks of the island world and of the village. Both live
+// above the game object, so each is one narrow interface that the application
+// installs on it at start-up; until then the defaults do nothing.
 
 // The world's part of a new game, in the order the new game runs them.
 class CNewGameWorld {
@@ -28,13 +28,4 @@ public:
     // The founding villagers: the seven settlers, the first pregnancy, the
     // like of running, and the chief candidate.
     virtual void SpawnFounders() {}
-};
-
-// The screens' and sound's part of the saved-game code.
-class CGameFrontEnd {
-public:
-    virtual ~CGameFrontEnd() = default;
-    // The name of an empty slot (the string table's text 1125).
-    virtual const char* GetNewPlayerText() { return "NEW PLAYER"; }
-    virtual void PlayMenuSong() {}
 };

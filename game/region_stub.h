@@ -14,6 +14,7 @@ public:
     void Reset() override;
     bool Load(const uint8_t* region, size_t size) override;
     bool Save(uint8_t* region, size_t size) override;
+    size_t RegionSize() const override { return bytes_.size(); }
 
     const std::vector<uint8_t>& Bytes() const { return bytes_; }
 

@@ -11,4 +11,7 @@ public:
     // False refuses the region, and with it the whole saved game.
     virtual bool Load(const uint8_t* region, size_t size) = 0;
     virtual bool Save(uint8_t* region, size_t size) = 0;
+    // The bytes of the region it owns; the game object takes an owner only
+    // for a region of exactly that size.
+    virtual size_t RegionSize() const = 0;
 };

@@ -2,7 +2,7 @@
 
 #include "engine/display.h"
 #include "game/game.h"
-#include "game/game_app.h"
+#include "game/scene_ids.h"
 #include "game/image_manager.h"
 #include "game/statistics.h"
 #include "game/text_manager.h"
@@ -22,7 +22,7 @@ void CLoadingScene::Tick() {
     if (progress_ < kDone) return;
     SetActive(false);
     bool begun = CStatistics::GetInstance().GetStartTime() != 0;
-    CGame::GetInstance()->SetSceneState(begun ? CGameApp::eScene_Game : CGameApp::eScene_Title);
+    CGame::GetInstance()->SetSceneState(begun ? eScene_Game : eScene_Title);
 }
 
 void CLoadingScene::Draw() {

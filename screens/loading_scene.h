@@ -3,7 +3,14 @@
 // screens (scene state 20): the loading picture, shown pale, with a bar of the
 // progress. It counts on by one a frame and at 99 goes to the game when a game
 // has begun, else to the title.
-#include "game/screen_factory.h"
+#include "engine/scene.h"
+
+// The loading screen as the application drives it between loading stages.
+class CLoadingView : public ruaScene {
+public:
+    // Stores the progress counter; the screen counts on from there.
+    virtual void SetProgress(int value) = 0;
+};
 
 class CLoadingScene : public CLoadingView {
 public:

@@ -1,7 +1,7 @@
 #include "screens/splash_scene.h"
 
 #include "game/game.h"
-#include "game/game_app.h"
+#include "game/scene_ids.h"
 #include "game/music_player.h"
 
 void CSplashScene::Tick() {
@@ -24,5 +24,5 @@ void CSplashScene::Tick() {
     music->PlayNext(menuOnly);
 
     SetActive(false);
-    game->SetSceneState(CGameApp::eScene_Loading);
+    game->SetSceneState(eScene_Loading);
 }

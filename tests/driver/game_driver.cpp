@@ -5,17 +5,16 @@
 #include <iterator>
 #include <sstream>
 
+#include "app/game_app.h"
+#include "app/run.h"
 #include "game/food_store.h"
 #include "game/game.h"
-#include "game/game_app.h"
-#include "game/run.h"
 #include "game/statistics.h"
 #include "game/tech_points.h"
 #include "platform/gfx/png_writer.h"
 #include "platform/os/clock.h"
 #include "platform/os/paths.h"
 #include "platform/window/headless_window.h"
-#include "screens/install_screens.h"
 
 namespace hl_driver {
 
@@ -162,7 +161,6 @@ void DumpSettingsFile(std::ostream& out, const std::string& path) {
 
 int RunGameFrom(const std::string& gameDir, std::ostream& out) {
     plat::SetExePathOverride(gameDir + "/hamletta");
-    InstallScreens();
     out << "user_folder " << plat::UserFolder() << "\n";
     int status = RunGame();
     out << "exit " << status << "\n";

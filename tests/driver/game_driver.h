@@ -1,6 +1,6 @@
 #pragma once
 // The driver's side of the real game: runs RunGame (the same CGameApp as the
-// game executable) from a game folder with the screens installed, and watches
+// game executable) from a game folder with its seams installed, and watches
 // the game's state frame by frame: commands that fire once when the game
 // reaches a scene state or a loading stage, screenshots, and dumps of the
 // scene number and the settings record as text.
@@ -59,7 +59,7 @@ void DumpState(std::ostream& out, int frame);
 void DumpSettingsFile(std::ostream& out, const std::string& path);
 
 // RunGame with the executable's folder pointed at gameDir (its images,
-// sounds, assets and rua.ini) and the screens installed; afterwards the
+// sounds, assets and rua.ini) and its seams installed; afterwards the
 // settings file of the per-user folder is dumped. Returns RunGame's status.
 int RunGameFrom(const std::string& gameDir, std::ostream& out);
 

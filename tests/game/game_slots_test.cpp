@@ -2,6 +2,7 @@
 #include "game/camera.h"
 #include "game/food_store.h"
 #include "game/game_speed.h"
+#include "game/music_player.h"
 #include "game/research_levels.h"
 #include "game/statistics.h"
 #include "game/tech_points.h"
@@ -15,12 +16,6 @@ uint32_t U32At(const std::vector<uint8_t>& b, size_t off) { return ByteReader(b.
 }  // namespace
 
 namespace {
-
-class RecordingFrontEnd : public CGameFrontEnd {
-public:
-    void PlayMenuSong() override { ++menuSongs; }
-    int menuSongs = 0;
-};
 
 std::vector<uint8_t> SettingsFile(int current) {
     std::vector<uint8_t> file = Header(kWall, 136);
@@ -155,8 +150,6 @@ TEST_F(GameFixture, AutosaveEvery600SecondsOfWallClock) {
 }
 
 TEST_F(GameFixture, StartOverKeepsThePlayerAndTheOptions) {
-    RecordingFrontEnd frontEnd;
-    Game()->SetFrontEnd(&frontEnd);
     Game()->NewGame();
     Game()->SetPlayerName("Kira");
     Game()->GetSettings().currentSlot = 2;
@@ -169,8 +162,9 @@ TEST_F(GameFixture, StartOverKeepsThePlayerAndTheOptions) {
     CTechPoints::GetInstance().Adjust(4000);
     CStatistics::GetInstance().SetStartTime(5);
 
+    CMusicPlayer::GetInstance()->Stop();
     EXPECT_TRUE(Game()->StartOverKeepingPlayer());
-    EXPECT_EQ(frontEnd.menuSongs, 1);
+    EXPECT_TRUE(CMusicPlayer::GetInstance()->IsSongCurrent(0)) << "the menu song";
     EXPECT_STREQ(Game()->GetPlayerName(), "Kira");
     EXPECT_EQ(o.speedSetting, 6);
     EXPECT_DOUBLE_EQ(CGameSpeed::GetInstance().GetFactor(), 1.0);
@@ -184,7 +178,6 @@ TEST_F(GameFixture, StartOverKeepsThePlayerAndTheOptions) {
     std::vector<uint8_t> saved = Payload(2);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(saved.data() + kPlayerName.offset)), "Kira");
     EXPECT_EQ(U32At(saved, kSpeedSetting.offset), 6u);
-    Game()->SetFrontEnd(nullptr);
 }
 
 TEST_F(GameFixture, HoursPlayedCountFromTheStartTime) {

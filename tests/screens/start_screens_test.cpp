@@ -1,22 +1,18 @@
 // The start-up screens as the application meets them: the splash's first
-// frame, the loading screen's count and hand-over, the title's Escape, and
-// the factory that makes them.
+// frame, the loading screen's count and hand-over, the title's Escape.
 #include <gtest/gtest.h>
 
 #include "engine/app_window.h"
 #include "engine/display.h"
 #include "engine/input.h"
 #include "game/game.h"
-#include "game/game_app.h"
 #include "game/music_player.h"
-#include "game/screen_factory.h"
+#include "game/scene_ids.h"
 #include "game/statistics.h"
 #include "platform/os/clock.h"
 #include "platform/os/paths.h"
 #include "platform/window/headless_window.h"
 #include "platform/window/window_backend.h"
-#include "screens/game_scene.h"
-#include "screens/install_screens.h"
 #include "screens/loading_scene.h"
 #include "screens/splash_scene.h"
 #include "screens/title_scene.h"
@@ -35,7 +31,6 @@ protected:
     }
     void TearDown() override {
         CMusicPlayer::GetInstance()->FreeSongs();
-        SetScreenFactory(nullptr);
         ruaDisplay::Destroy();
         ruaInputManager::Destroy();
         CGame::Destroy();
@@ -51,7 +46,7 @@ TEST_F(StartScreensTest, SplashScansTheSlotsStartsTheMenuSongAndHandsOverOnItsFi
     CSplashScene splash;
     splash.SetActive(true);
     splash.Update();
-    EXPECT_EQ(game->GetSceneState(), CGameApp::eScene_Loading);
+    EXPECT_EQ(game->GetSceneState(), eScene_Loading);
     EXPECT_FALSE(splash.IsActive());
     // The scan wrote fresh settings naming the empty slots.
     EXPECT_STREQ(game->GetSettings().GetSlotName(1), "NEW PLAYER");
@@ -61,16 +56,16 @@ TEST_F(StartScreensTest, SplashScansTheSlotsStartsTheMenuSongAndHandsOverOnItsFi
 TEST_F(StartScreensTest, LoadingCountsOnFromTheProgressAndGoesToTitleOrGame) {
     for (uint32_t startTime : {0u, 1234u}) {
         CStatistics::GetInstance().SetStartTime(startTime);
-        game->SetSceneState(CGameApp::eScene_Loading);
+        game->SetSceneState(eScene_Loading);
         CLoadingScene loading;
         loading.SetActive(true);
         loading.SetProgress(80);
         for (int i = 0; i < 18; ++i) loading.Update();
         EXPECT_EQ(loading.GetProgress(), 98);
-        EXPECT_EQ(game->GetSceneState(), CGameApp::eScene_Loading);
+        EXPECT_EQ(game->GetSceneState(), eScene_Loading);
         loading.Update();
         EXPECT_FALSE(loading.IsActive());
-        EXPECT_EQ(game->GetSceneState(), startTime ? CGameApp::eScene_Game : CGameApp::eScene_Title);
+        EXPECT_EQ(game->GetSceneState(), startTime ? eScene_Game : eScene_Title);
     }
     CStatistics::GetInstance().SetStartTime(0);
 }
@@ -83,29 +78,6 @@ TEST_F(StartScreensTest, TitleQuitsOnEscapeOnly) {
     EXPECT_FALSE(ruaDisplay::Get()->IsQuitting());
     ruaInputManager::Get()->DispatchKey(eKey_Down, ruaKey_Escape, 0);
     EXPECT_TRUE(ruaDisplay::Get()->IsQuitting());
-}
-
-TEST_F(StartScreensTest, InstalledFactoryMakesTheScreensAndKeepsTheSingletons) {
-    InstallScreens();
-    CScreenFactory& screens = GetScreenFactory();
-    ruaScene* splash = screens.CreateSplashScene();
-    CLoadingView* loading = screens.CreateLoadingScene();
-    EXPECT_NE(dynamic_cast<CSplashScene*>(splash), nullptr);
-    EXPECT_NE(dynamic_cast<CLoadingScene*>(loading), nullptr);
-    delete splash;
-    delete loading;
-    ruaScene* first = screens.GetGameScene();
-    EXPECT_EQ(first, CGameScene::GetInstance());
-    EXPECT_EQ(screens.GetGameScene(), first);
-    screens.DestroyGameScene();
-    screens.DestroyGameScene();
-    for (ruaScene* s : {screens.GetTechScene(), screens.GetIntroScene(), screens.GetPuzzlesScene(),
-                        screens.GetCollectionsScene()})
-        EXPECT_NE(s, nullptr);
-    screens.DestroyTechScene();
-    screens.DestroyIntroScene();
-    screens.DestroyPuzzlesScene();
-    screens.DestroyCollectionsScene();
 }
 
 }  // namespace

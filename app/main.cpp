@@ -1,13 +1,11 @@
-#include "game/run.h"
+#include "app/run.h"
 #include "platform/sound/fsound.h"
 #include "platform/window/window_backend.h"
-#include "screens/install_screens.h"
 
 int main() {
     // The real game shows a real window and plays through the real audio
     // device; tests and the driver stay headless and silent.
     plat::SelectWindowBackend(plat::WindowBackendKind::Sdl);
     plat::UseSdlAudio();
-    InstallScreens();
     return RunGame();
 }

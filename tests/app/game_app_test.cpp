@@ -1,4 +1,4 @@
-// The game application over recording screens and world services: which
+// The game application over recording screens and steps: which
 // screen runs when, the loading stages frame by frame, the focus mute, and
 // what shutdown saves and frees in which order.
 #include <gtest/gtest.h>
@@ -10,16 +10,17 @@
 #include <string>
 #include <vector>
 
+#include "app/game_app.h"
+#include "app/install_game.h"
 #include "engine/display.h"
 #include "engine/game.h"
 #include "engine/input.h"
 #include "engine/sound.h"
-#include "game/game_app.h"
 #include "game/music_player.h"
-#include "game/screen_factory.h"
+#include "game/region_stub.h"
 #include "game/sound_bank.h"
-#include "game/world_services.h"
 #include "platform/gfx/surface.h"
+#include "screens/loading_scene.h"
 #include "platform/window/headless_window.h"
 #include "platform/window/window_backend.h"
 #include "tests/game/game_fixture.h"
@@ -64,95 +65,84 @@ private:
     Log* log_;
 };
 
-class FakeScreens : public CScreenFactory {
+// The game's own parts that the recording application still runs: the sound
+// bank, the music and the managers of game/. Every other step is only noted.
+bool RunsForReal(const std::string& step) {
+    static const char* const kReal[] = {"UnloadSounds",       "FreeSongs",   "DestroyMessageBanner",
+                                        "DestroyTextManager", "DestroyGame", "DestroyMessageComposer",
+                                        "DestroyImageManager"};
+    for (const char* name : kReal)
+        if (step == name) return true;
+    return false;
+}
+
+// The application over recording screens and steps.
+class RecordingApp : public CGameApp {
 public:
-    explicit FakeScreens(Log* log) : log_(log) {}
-    ruaScene* CreateSplashScene() override { return splash = Make("splash"); }
-    CLoadingView* CreateLoadingScene() override { return loading = Make("loading"); }
-    ruaScene* CreateTitleScene() override { return title = Make("title"); }
-    ruaScene* CreateDetailScene() override { return Make("detail"); }
-    ruaScene* CreateOverviewScene() override { return Make("overview"); }
-    ruaScene* CreateHelpScene() override { return Make("help"); }
-    ruaScene* GetGameScene() override { return Single(game, "game"); }
-    ruaScene* GetTechScene() override { return Single(tech, "tech"); }
-    ruaScene* GetIntroScene() override { return Single(intro, "intro"); }
-    ruaScene* GetPuzzlesScene() override { return Single(puzzles, "puzzles"); }
-    ruaScene* GetCollectionsScene() override { return Single(collections, "collections"); }
-    void DestroyGameScene() override { Drop(game, "game"); }
-    void DestroyTechScene() override { Drop(tech, "tech"); }
-    void DestroyIntroScene() override { Drop(intro, "intro"); }
-    void DestroyPuzzlesScene() override { Drop(puzzles, "puzzles"); }
-    void DestroyCollectionsScene() override { Drop(collections, "collections"); }
-    void ReleaseLogos() override { log_->push_back("ReleaseLogos"); }
-    void DestroyMeterPainter() override { log_->push_back("DestroyMeterPainter"); }
-    void DestroyProgressBarPainter() override { log_->push_back("DestroyProgressBarPainter"); }
+    explicit RecordingApp(Log* log) : log_(log) {}
 
     FakeScene* splash = nullptr;
     FakeScene* loading = nullptr;
     FakeScene* title = nullptr;
     std::unique_ptr<FakeScene> game, tech, intro, puzzles, collections;
+    std::function<void(const std::string&)> onStep;
+
+protected:
+    ruaScene* CreateScreen(int state) override {
+        switch (state) {
+        case eScene_Splash: return splash = Make("splash");
+        case eScene_Title: return title = Make("title");
+        case eScene_Detail: return Make("detail");
+        case eScene_Overview: return Make("overview");
+        case eScene_Help: return Make("help");
+        default: ADD_FAILURE() << "no screen of its own for " << state; return nullptr;
+        }
+    }
+    CLoadingView* CreateLoadingScreen() override { return loading = Make("loading"); }
+    ruaScene* GetSingletonScreen(int state) override {
+        std::unique_ptr<FakeScene>* s = Singleton(state);
+        if (!s) return nullptr;
+        if (!*s) s->reset(Make(Name(state)));
+        return s->get();
+    }
+    void DestroySingletonScreen(int state) override {
+        std::unique_ptr<FakeScene>* s = Singleton(state);
+        ASSERT_NE(s, nullptr) << state;
+        log_->push_back(std::string("destroy ") + Name(state));
+        s->reset();
+    }
+    void RunStep(const CAppStep& step) override {
+        log_->push_back(step.name);
+        // The puzzles' reset, as the real one does it: in memory only.
+        if (std::string(step.name) == "ResetPuzzles")
+            CGame::GetInstance()->GetRegionOwner(CGame::eOwner_Puzzles).Reset();
+        if (onStep) onStep(step.name);
+        if (RunsForReal(step.name)) CGameApp::RunStep(step);
+    }
 
 private:
     FakeScene* Make(const char* name) {
         log_->push_back(std::string("create ") + name);
         return new FakeScene(name, log_);
     }
-    ruaScene* Single(std::unique_ptr<FakeScene>& s, const char* name) {
-        if (!s) s.reset(Make(name));
-        return s.get();
+    std::unique_ptr<FakeScene>* Singleton(int state) {
+        switch (state) {
+        case eScene_Game: return &game;
+        case eScene_Tech: return &tech;
+        case eScene_Intro: return &intro;
+        case eScene_Puzzles: return &puzzles;
+        case eScene_Collections: return &collections;
+        default: return nullptr;
+        }
     }
-    void Drop(std::unique_ptr<FakeScene>& s, const char* name) {
-        log_->push_back(std::string("destroy ") + name);
-        s.reset();
-    }
-    Log* log_;
-};
-
-class FakeWorld : public CWorldServices {
-public:
-    explicit FakeWorld(Log* log) : log_(log) {}
-#define HL_STEP(name) \
-    void name() override { Note(#name); }
-    // The puzzles' reset, as the real one does it: in memory only.
-    void ResetPuzzles() override {
-        Note("ResetPuzzles");
-        CGame::GetInstance()->GetRegionOwner(CGame::eOwner_Puzzles).Reset();
-    }
-    HL_STEP(LoadBirdImages)
-    HL_STEP(LoadCollectionImages)
-    HL_STEP(LoadContentMap)
-    HL_STEP(LoadMapOverlayImages)
-    HL_STEP(LoadSceneryImages)
-    HL_STEP(LoadParticleImages)
-    HL_STEP(LoadFogImage)
-    HL_STEP(LoadPuzzleResources)
-    HL_STEP(LoadSharkImage)
-    HL_STEP(LoadSunbeamImage)
-    HL_STEP(LoadVillagerImages)
-    HL_STEP(LoadWaypoints)
-    HL_STEP(LoadMapTiles)
-    HL_STEP(RebuildMapOverlays)
-    HL_STEP(FreeBirdImages)
-    HL_STEP(FreeCollectionImages)
-    HL_STEP(FreeMapOverlayImages)
-    HL_STEP(FreeSceneryImages)
-    HL_STEP(FreeParticleImages)
-    HL_STEP(FreeFogImage)
-    HL_STEP(ReleasePuzzleResources)
-    HL_STEP(FreeSharkImage)
-    HL_STEP(FreeSunbeamImage)
-    HL_STEP(ShutdownVillagers)
-    HL_STEP(FreeMapTiles)
-    HL_STEP(DestroyIslandEvents)
-    HL_STEP(DestroyDragonflies)
-    HL_STEP(DestroyPopulationWatch)
-#undef HL_STEP
-    std::function<void(const std::string&)> onStep;
-
-private:
-    void Note(const char* step) {
-        log_->push_back(step);
-        if (onStep) onStep(step);
+    static const char* Name(int state) {
+        switch (state) {
+        case eScene_Game: return "game";
+        case eScene_Tech: return "tech";
+        case eScene_Intro: return "intro";
+        case eScene_Puzzles: return "puzzles";
+        default: return "collections";
+        }
     }
     Log* log_;
 };
@@ -166,16 +156,12 @@ protected:
         plat::SelectWindowBackend(plat::WindowBackendKind::Headless);
         plat::HeadlessHost::Get().Reset();
         CSoundBank::GetInstance()->UnloadAll();
-        SetScreenFactory(&screens);
-        SetWorldServices(&world);
     }
     void TearDown() override {
         if (app && !shutDown) app->Shutdown();
         delete app;
         CGame::Destroy();
         ruaInputManager::Destroy();
-        SetScreenFactory(nullptr);
-        SetWorldServices(nullptr);
         ruaSoundFx::SetMuted(false);
         ruaMusic::MuteAll(false);
         plat::HeadlessHost::Get().Reset();
@@ -185,9 +171,10 @@ protected:
     // The splash does what the real one must: scan the slots, then hand over.
     void Start() {
         CGame::Create();
-        app = new CGameApp();
+        InstallGame();
+        app = new RecordingApp(&log);
         ASSERT_TRUE(app->Init());
-        screens.splash->onTick = [](FakeScene& s) {
+        app->splash->onTick = [](FakeScene& s) {
             CGame::GetInstance()->RefreshSlots();
             s.SetActive(false);
             CGame::GetInstance()->SetSceneState(CGameApp::eScene_Loading);
@@ -218,9 +205,7 @@ protected:
     testing_support::UserDataDir home;
     plat::ScopedVirtualClock clock{kWall};
     Log log;
-    FakeScreens screens{&log};
-    FakeWorld world{&log};
-    CGameApp* app = nullptr;
+    RecordingApp* app = nullptr;
     bool shutDown = false;
 };
 
@@ -239,7 +224,7 @@ TEST_F(GameAppTest, FirstFrameLoadsTheSoundsThenActivatesTheSplash) {
     int id = PreloadedSound();
     ASSERT_GE(id, 0);
     bool loadedFirst = false;
-    screens.splash->onActivate = [&] { loadedFirst = CSoundBank::GetInstance()->GetSoundFx(id) != nullptr; };
+    app->splash->onActivate = [&] { loadedFirst = CSoundBank::GetInstance()->GetSoundFx(id) != nullptr; };
     EXPECT_EQ(CSoundBank::GetInstance()->GetSoundFx(id), nullptr);
     log.clear();
     app->Update();
@@ -277,7 +262,7 @@ TEST_F(GameAppTest, LoadingRunsOneStagePerFrameWithItsProgress) {
     for (int i = 0; i < 3; ++i) EXPECT_EQ(FrameLog(), (Log{"tick loading", "draw loading"}));
 
     // The loading screen hands over; the title's first frame deletes it.
-    screens.loading->onTick = [](FakeScene& s) {
+    app->loading->onTick = [](FakeScene& s) {
         s.SetActive(false);
         CGame::GetInstance()->SetSceneState(CGameApp::eScene_Title);
     };
@@ -338,7 +323,7 @@ TEST_F(GameAppTest, ShutdownSavesThenFreesEverythingInItsOrder) {
     WriteSlot(1, WellFormedGame(7, "Ana"));
     Start();
     // Through the loading stages to the title.
-    screens.loading->onTick = [](FakeScene& s) {
+    app->loading->onTick = [](FakeScene& s) {
         if (CGameApp::GetCurrent()->GetLoadingStage() < 7) return;
         s.SetActive(false);
         CGame::GetInstance()->SetSceneState(CGameApp::eScene_Title);
@@ -351,15 +336,16 @@ TEST_F(GameAppTest, ShutdownSavesThenFreesEverythingInItsOrder) {
 
     int id = PreloadedSound();
     std::vector<std::string> checks;
-    world.onStep = [&](const std::string& step) {
+    app->onStep = [&](const std::string& step) {
         if (step == "FreeSunbeamImage" && CSoundBank::GetInstance()->GetSoundFx(id) == nullptr)
             checks.push_back("sounds freed");
         if (step == "DestroyIslandEvents" && ruaDisplay::Get()->GetFont() == nullptr) checks.push_back("no font");
         if (step == "DestroyPopulationWatch" && ruaGame::Get() != nullptr) checks.push_back("game alive");
+        if (step == "DestroyMessageComposer" && ruaGame::Get() == nullptr) checks.push_back("game gone");
     };
     // The title is the first screen deleted: both files exist by then.
     bool savedBeforeDeleting = false;
-    screens.title->onDelete = [&] {
+    app->title->onDelete = [&] {
         savedBeforeDeleting = std::filesystem::exists(SlotPath(0)) && std::filesystem::exists(SlotPath(1));
     };
     log.clear();
@@ -391,16 +377,23 @@ TEST_F(GameAppTest, ShutdownSavesThenFreesEverythingInItsOrder) {
                     "FreeFogImage",
                     "ReleasePuzzleResources",
                     "FreeSharkImage",
+                    "UnloadSounds",
+                    "FreeSongs",
                     "FreeSunbeamImage",
                     "ShutdownVillagers",
                     "FreeMapTiles",
                     "DestroyIslandEvents",
                     "DestroyDragonflies",
+                    "DestroyMessageBanner",
                     "DestroyPopulationWatch",
                     "DestroyMeterPainter",
-                    "DestroyProgressBarPainter"};
+                    "DestroyProgressBarPainter",
+                    "DestroyTextManager",
+                    "DestroyGame",
+                    "DestroyMessageComposer",
+                    "DestroyImageManager"};
     EXPECT_EQ(log, expected);
-    EXPECT_EQ(checks, (std::vector<std::string>{"sounds freed", "no font", "game alive"}));
+    EXPECT_EQ(checks, (std::vector<std::string>{"sounds freed", "no font", "game alive", "game gone"}));
     EXPECT_EQ(ruaGame::Get(), nullptr);
     EXPECT_FALSE(ruaInputManager::Get()->IsListening(app));
 }

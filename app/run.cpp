@@ -1,8 +1,9 @@
-#include "game/run.h"
+#include "app/run.h"
 
+#include "app/game_app.h"
+#include "app/install_game.h"
 #include "engine/input.h"
 #include "game/game.h"
-#include "game/game_app.h"
 #include "platform/os/single_instance.h"
 
 int RunGame() {
@@ -15,6 +16,7 @@ int RunGame() {
     plat::SetRunningInstance(&instance);
 
     CGame::Create();
+    InstallGame();
     CGameApp* app = new CGameApp();
     if (app->Init()) {
         app->Run();
