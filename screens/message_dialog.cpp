@@ -5,34 +5,16 @@
 #include "engine/button.h"
 #include "engine/input.h"
 #include "engine/text_field.h"
-#include "game/image_manager.h"
-#include "game/sound_bank.h"
 #include "game/text_manager.h"
+#include "screens/popup_parts.h"
 
 namespace {
-
-enum : int {
-    eSayYes = 135,
-    eSayNo = 136,
-    eOK = 1126,
-    eCancel = 1127,
-};
 
 constexpr int kButton1 = 1;
 constexpr int kButton2 = 2;
 // Space the frame keeps round the text and below the buttons.
 constexpr int kMargin = 60;
 constexpr int kInset = 20;
-
-const ruaColor kLabelNormal = ruaColorBlack;
-const ruaColor kLabelLit(85, 85, 85, 255);
-
-ruaButton* MakeButton(CMessageDialog* owner, int id, int textId) {
-    auto* button = new ruaButton(id, CImageManager::GetInstance()->GetStrip(eImage_PopupButton1), 0, 0, owner, false);
-    button->SetText(CTextManager::GetInstance()->GetString(textId), kLabelNormal, kLabelLit, kLabelLit, nullptr);
-    button->SetSounds(CSoundBank::GetInstance()->GetSoundFx(eSound_Bongo5), nullptr);
-    return button;
-}
 
 }  // namespace
 
@@ -56,14 +38,13 @@ void CMessageDialog::Init(const char* text, int frameStyle, int kind) {
                                    CTextManager::GetInstance()->GetDefaultFont());
     const int tw = label->GetWidth(), th = label->GetHeight();
 
-    ruaButton* first = MakeButton(this, kButton1, kind == eKind_YesNo ? eSayYes : eOK);
+    ruaButton* first = MakePopupButton(this, kButton1, kind == eKind_YesNo ? eSayYes : eOK);
     const int w = first->GetWidth(), h = first->GetHeight();
     const int rowWidth = kind == eKind_OK ? w : w * 5 / 2;
 
     const int frameWidth = rowWidth + kMargin > tw + kMargin ? rowWidth + kMargin : tw + kMargin;
     const int frameHeight = th + kMargin + h;
-    ImageId grid = frameStyle == kOrangeFrame ? eImage_OrangeDlgTileGrid : eImage_GreenDlgTileGrid;
-    BuildFrame(CImageManager::GetInstance()->GetGrid(grid), frameWidth, frameHeight);
+    BuildFrame(PopupFrameGrid(frameStyle), frameWidth, frameHeight);
     const int W = frameRect_.GetWidth(), H = frameRect_.GetHeight();
 
     label->SetPosition((W - tw) / 2, (H - frameHeight) / 2 + kInset);
@@ -72,7 +53,7 @@ void CMessageDialog::Init(const char* text, int frameStyle, int kind) {
     AddChild(label);
     AddChild(first);
     if (kind != eKind_OK) {
-        ruaButton* second = MakeButton(this, kButton2, kind == eKind_YesNo ? eSayNo : eCancel);
+        ruaButton* second = MakePopupButton(this, kButton2, kind == eKind_YesNo ? eSayNo : eCancel);
         second->SetPosition(x0 + w * 3 / 2, y);
         AddChild(second);
     }

@@ -10,8 +10,6 @@ class CMessageDialog : public ruaFramedDialog {
 public:
     enum Kind { eKind_OK = 0, eKind_OKCancel = 1, eKind_YesNo = 2 };
     // Frame style 2 is the orange frame, any other value the green one.
-    static constexpr int kOrangeFrame = 2;
-
     CMessageDialog(int textId, int frameStyle, int kind);
     CMessageDialog(int textId, int frameStyle, bool okCancel);
     // A text the caller formatted itself; the label keeps its own copy.

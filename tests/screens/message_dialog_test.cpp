@@ -20,13 +20,7 @@ class MessageDialogTest : public screens_test::ScreensTest {
 protected:
     void SetUp() override {
         ScreensTest::SetUp();
-        // Button frames red, green, blue; nine frame tiles, green or orange.
-        Png("popup_button1.png", 3 * kButtonW, kButtonH, [](int x, int) {
-            const gfx_fixtures::Rgba c[3] = {{200, 0, 0, 255}, {0, 200, 0, 255}, {0, 0, 200, 255}};
-            return c[x / kButtonW];
-        });
-        Png("GreenDlgTileGrid.png", 9 * kTile, kTile, [](int, int) { return gfx_fixtures::Rgba{40, 160, 60, 255}; });
-        Png("OrangeDlgTileGrid.png", 9 * kTile, kTile, [](int, int) { return gfx_fixtures::Rgba{240, 140, 30, 255}; });
+        WriteDialogPictures();
     }
     static int RoundToTiles(int v) { return (v + kTile - 1) / kTile * kTile; }
     ruaRect RectOf(ruaControl* c) {

@@ -65,6 +65,16 @@ protected:
     void Png(const std::string& name, int w, int h, const gfx_fixtures::PixelFn& f) {
         gfx_fixtures::WriteBytes(images + name, gfx_fixtures::PngBytes(w, h, f));
     }
+    // The popup dialogs' pictures at fixture sizes: button frames of 40 x 20
+    // in red, green and blue, and nine 16-pixel frame tiles, green or orange.
+    void WriteDialogPictures() {
+        Png("popup_button1.png", 120, 20, [](int x, int) {
+            const gfx_fixtures::Rgba c[3] = {{200, 0, 0, 255}, {0, 200, 0, 255}, {0, 0, 200, 255}};
+            return c[x / 40];
+        });
+        Png("GreenDlgTileGrid.png", 144, 16, [](int, int) { return gfx_fixtures::Rgba{40, 160, 60, 255}; });
+        Png("OrangeDlgTileGrid.png", 144, 16, [](int, int) { return gfx_fixtures::Rgba{240, 140, 30, 255}; });
+    }
     void WriteIni(const std::string& text) { testing_support::WriteText(home.Path() + "rua.ini", text); }
     ruaColor Pixel(int x, int y) {
         ruaColor c;
