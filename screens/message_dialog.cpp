@@ -36,6 +36,7 @@ void CMessageDialog::Init(const char* text, int frameStyle, int kind) {
     if (kind < eKind_OK || kind > eKind_YesNo) kind = eKind_OK;
     auto* label = new ruaTextField(this, 400, 300, text, ruaTextField::eAlign_Centre,
                                    CTextManager::GetInstance()->GetDefaultFont());
+    label->SetColours(kPopupTextColour, ruaColorTransparent);
     const int tw = label->GetWidth(), th = label->GetHeight();
 
     ruaButton* first = MakePopupButton(this, kButton1, kind == eKind_YesNo ? eSayYes : eOK);

@@ -47,10 +47,13 @@ CNewPlayerDialog::CNewPlayerDialog(int frameStyle) : ruaFramedDialog(true) {
     const int line = font ? font->GetLineHeight() : 0;
     nameField_->SetRect(ruaRect(0, kNameTop, W, kNameTop + line));
     nameField_->SetEditable(true, kMaxName);
+    nameField_->SetColours(kPopupTextColour, ruaColorTransparent);
+    nameField_->SetCaretColour(kPopupTextColour);
     nameField_->BeginEdit();
 
     auto* prompt = new ruaTextField(this, W / 2, kPromptY, CTextManager::GetInstance()->GetString(ePleaseEnterANickName),
                                     ruaTextField::eAlign_Centre, CTextManager::GetInstance()->GetDefaultFont());
+    prompt->SetColours(kPopupTextColour, ruaColorTransparent);
     AddChild(prompt);
     AddChild(nameField_);
 }

@@ -2,9 +2,15 @@
 // What every popup dialog of the game is built from: its frame grid by frame
 // style and its buttons on "popup_button1.png" with black labels that grey
 // under the mouse and a bongo click.
+#include "engine/types.h"
+
 class ruaButton;
 class ruaImageGrid;
 class ruaScene;
+
+// The popups' texts: the screens' dark brown, legible on the pale paper of
+// both frames (the fonts' own white would vanish there).
+inline const ruaColor kPopupTextColour(69, 34, 0, 255);
 
 // Frame style 2 is the orange frame, any other value the green one.
 inline constexpr int kOrangeFrameStyle = 2;
