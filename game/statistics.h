@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+class CScoreSubmission;
+
 class CStatistics {
 public:
     static constexpr int kFieldCount = 38;
@@ -57,6 +59,17 @@ public:
     int GetNumberEvents() const { return stats_[eNumberEvents]; }
     void SetNumberEvents(int n) { stats_[eNumberEvents] = n; }
 
+    // Sends the player's score record to the high-score service and, on
+    // success, takes the service's record into the second block and its score
+    // id into the game object. Nothing in the game calls it. The first form
+    // uses the service host of rua.ini.
+    bool SubmitScore();
+    bool SubmitScore(CScoreSubmission& submission);
+    // The count of solved main puzzles for the score record; the puzzle
+    // manager sits above the game state and installs it (none: 0).
+    using SolvedPuzzleCounter = int (*)();
+    void SetSolvedPuzzleCounter(SolvedPuzzleCounter counter) { solvedPuzzles_ = counter; }
+
     int GetField(int field) const { return field >= 0 && field < kFieldCount ? stats_[field] : 0; }
     int32_t* GetSecondBlock() { return received_; }
     const int32_t* GetSecondBlock() const { return received_; }
@@ -68,4 +81,5 @@ private:
 
     int32_t stats_[kFieldCount] = {};
     int32_t received_[kFieldCount] = {};
+    SolvedPuzzleCounter solvedPuzzles_ = nullptr;
 };
