@@ -81,7 +81,16 @@ void BM_VillageUpdate(benchmark::State& state) {
         village.UpdateAll();
         clock.AdvanceMs(33);
     }
+    int walking = 0, onPath = 0;
+    for (int i = 0; i < CVillagerManager::kSlots; ++i) {
+        if (!village.IsSlotInUse(i)) continue;
+        int type = village.GetVillager(i)->GetActions().Get(0).type;
+        walking += type == 3 || type == 4;
+        onPath += type == 4;
+    }
     state.counters["villagers"] = village.CountInUse();
+    state.counters["walking"] = walking;
+    state.counters["on_path"] = onPath;
 }
 BENCHMARK(BM_VillageUpdate)->Unit(benchmark::kMicrosecond);
 

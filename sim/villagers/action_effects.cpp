@@ -3,6 +3,7 @@
 // the head. Their owners (particles, positional sounds, collections, the
 // status line, puzzles and the roster of the dead)
 // are called from here as they arrive; until then an effect does nothing.
+#include "game/status_line.h"
 #include "sim/villagers/action_queue.h"
 #include "sim/villagers/villager.h"
 
@@ -24,7 +25,7 @@ void CActionQueue::PerformEffect(CVillager& villager, const CAction& action) {
             // CSoundSources::StopOwner (slot)
             break;
         case eAction_Say:
-            // when selected: CStatusLine::ShowNumber (p1, -1)
+            if (villager.IsSelected()) CStatusLine::GetInstance().ShowNumber(action.p[0], -1);
             break;
         case eAction_WorkOnPuzzle:
             // CPuzzleManager::OnVillagerAction (p1, villager, p2)

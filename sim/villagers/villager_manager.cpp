@@ -185,8 +185,7 @@ bool CVillagerManager::LoadFrom(const uint8_t* region, size_t size) {
         if (bytes[0] == 0) break;
         CVillagerSaveRecord record;
         std::memcpy(record.bytes, bytes, kRecordSize);
-        // Only 1 marks a stored villager; anything else is not a record of ours.
-        if (bytes[0] != 1 || !slots_[n].Load(record)) {
+        if (!slots_[n].Load(record)) {
             ResetAll();
             return false;
         }

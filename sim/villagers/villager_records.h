@@ -200,6 +200,7 @@ private:
 
 class CVillagerSkills {
 public:
+    static constexpr int kCount = kSkillCount;
     static constexpr int kTrainee = 20;
     static constexpr int kAdept = 50;
     static constexpr int kMaster = 88;

@@ -164,6 +164,7 @@ void DumpState(std::ostream& out, int frame) {
     out << "food " << CFoodStore::GetInstance().GetTotal() << "\n";
     out << "tech_points " << CTechPoints::GetInstance().GetTotal() << "\n";
     out << "start_time " << CStatistics::GetInstance().GetStartTime() << "\n";
+    out << "game_clock " << game->GetElapsedSeconds() << "\n";
     DumpSettings(out, "settings.", game->GetSettings());
     DumpVillagers(out);
     out << "[end]\n";
@@ -178,7 +179,7 @@ void DumpVillagers(std::ostream& out) {
         out << "villager " << slot << " name " << id.GetName() << " sex " << id.GetSex() << " age " << id.GetAge()
             << " pos " << v.GetX() << "," << v.GetY() << " behavior " << v.GetBehavior() << " label \""
             << v.GetBehaviorLabelText() << "\" health " << v.GetPhysiology().GetHealth() << " skills ";
-        for (int s = 0; s < CVillagerSkills::kCount; ++s) out << (s ? "," : "") << v.GetSkills().Get(s);
+        for (int s = 0; s < kSkillCount; ++s) out << (s ? "," : "") << v.GetSkills().Get(s);
         out << " carried " << v.GetCarriedItem() << " action " << v.GetActions().Get(0).type << "\n";
     }
 }

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "game/status_line.h"
+#include "game/text_manager.h"
 #include "sim/behaviours/behavior.h"
 #include "tests/sim/villagers/village_fixture.h"
 
@@ -311,6 +313,21 @@ TEST_F(ActionsTest, WaitStartTakesTheBodyPositionsFrameAndFacing) {
     v->PlanToWait(3, eBodyPosition_Sitting, 6, 5);  // head 5 suits a facing south
     v->StartNewBehavior();
     EXPECT_EQ(v->GetHead(), 5);
+}
+
+TEST_F(ActionsTest, ARemarkShowsOnTheStatusLineOnlyForTheSelectedVillager) {
+    CStatusLine::GetInstance().Clear();
+    for (bool selected : {false, true}) {
+        CVillager* v = Adult(0, 500, 500);
+        if (selected) Village().Select(v);
+        CAction say(eAction_Say);
+        say.p[0] = 305;
+        v->GetActions().Add(say, false);
+        v->StartNewBehavior();
+        v->Update();
+        EXPECT_STREQ(CStatusLine::GetInstance().GetText(), selected ? CTextManager::GetInstance()->GetString(305) : "");
+    }
+    CStatusLine::GetInstance().Clear();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/byte_io.h"
 #include "engine/display.h"
 #include "engine/display_impl.h"
 #include "game/camera.h"
@@ -86,7 +87,7 @@ TEST_F(VillagerDrawingTest, EachStateDrawsWhatItShows) {
     dead->GetPhysiology().SetHealth(0, 2);
     CVillager* child = Adult(4, 450, 400, 100);
     CVillager* mother = Adult(5, 600, 400);
-    mother->GetIdentity().sex = 1;
+    mother->GetIdentity().SetSex(1);
     mother->GetPhysiology().SetBabyCount(2);
     mother->SetCarriedItem(3);
     mother->SetFacing(1);
@@ -107,13 +108,41 @@ TEST_F(VillagerDrawingTest, EachStateDrawsWhatItShows) {
 
 TEST_F(VillagerDrawingTest, FramesOutsideTheSheetsAreNotDrawn) {
     CVillager* v = Adult(0, 300, 150);
-    v->GetIdentity().clothes = 40;
-    v->GetIdentity().look = -3;
-    v->SetCarriedItem(500);
-    v->SetBodyFrame(99);
+    v->SetBodyFrame(3);
     Draw();
-    // Only the shadow remains.
-    EXPECT_LT(Painted(v->GetX(), v->GetY(), v->GetX() + 40, v->GetY() + 45), 50);
+    int whole = Painted(v->GetX(), v->GetY(), v->GetX() + 40, v->GetY() + 65);
+    struct Case {
+        int clothes, frame, item;
+    };
+    for (Case c : {Case{40, 3, -1}, Case{-1, 3, -1}, Case{5, 99, -1}, Case{5, -4, -1}}) {
+        Clear();
+        v->GetIdentity().SetClothes(c.clothes);
+        v->SetBodyFrame(c.frame);
+        v->SetCarriedItem(c.item);
+        Draw();
+        // Only the head and the shadow remain.
+        EXPECT_LT(Painted(v->GetX(), v->GetY(), v->GetX() + 40, v->GetY() + 65), whole * 2 / 3)
+            << c.clothes << " " << c.frame;
+    }
+    // An item beyond both item sheets draws nothing either.
+    Clear();
+    v->GetIdentity().SetClothes(5);
+    v->SetBodyFrame(3);
+    Draw();
+    int plain = Painted(0, 0, 800, 600);
+    Clear();
+    v->SetCarriedItemRaw(500);
+    Draw();
+    EXPECT_EQ(Painted(0, 0, 800, 600), plain);
+
+    // Only a loaded record can hold a look outside the head sheets: no head.
+    CVillagerSaveRecord record;
+    v->Save(record);
+    ByteWriter(record.bytes, CVillagerSaveRecord::kSize).I32(48, -3);
+    v->Load(record);
+    Clear();
+    Draw();
+    EXPECT_LT(Painted(0, 0, 800, 600), plain);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "game/camera.h"
@@ -64,14 +65,17 @@ TEST_F(ManagerTest, AFullVillageFillsTheRegionWithoutAnEndByte) {
     EXPECT_EQ(Village().GetVillager(149)->GetIdentity().GetAge(), 449);
 }
 
-TEST_F(ManagerTest, ARegionWithABadRecordIsRefusedWhole) {
+TEST_F(ManagerTest, AShortRegionIsRefusedAndLeavesTheVillageEmpty) {
     Adult(0, 500, 600);
     Adult(1, 500, 600);
     Village().SaveTo(region.data(), CVillagerManager::kRegionSize);
-    region[284] = 7;
-    EXPECT_FALSE(Village().LoadFrom(region.data(), CVillagerManager::kRegionSize));
-    EXPECT_EQ(Village().CountInUse(), 0);
     EXPECT_FALSE(Village().LoadFrom(region.data(), 100));
+    EXPECT_EQ(Village().CountInUse(), 0);
+    EXPECT_FALSE(Village().SaveTo(region.data(), 100));
+    // Any first byte but 0 marks a stored villager.
+    region[284] = 7;
+    EXPECT_TRUE(Village().LoadFrom(region.data(), CVillagerManager::kRegionSize));
+    EXPECT_EQ(Village().CountInUse(), 2);
 }
 
 TEST_F(ManagerTest, DrawKeysByState) {
@@ -177,6 +181,25 @@ TEST_F(ManagerTest, APlaymateIsAnotherHealthyChildWithEmptyHands) {
     EXPECT_EQ(Village().FindPlaymate(*child), -1);
     other->SetCarriedItem(-1);
     EXPECT_EQ(Village().FindPlaymate(*child), 1);
+}
+
+std::vector<std::string> g_debugLines;
+
+TEST_F(ManagerTest, TheDebugPageDescribesTheSelectedVillager) {
+    SetDebugPrintSink([](const char* line) { g_debugLines.push_back(line); });
+    Village().PrintDebugInfo();
+    EXPECT_TRUE(g_debugLines.empty());
+    CVillager* v = Adult(4, 500, 600);
+    v->PlanToGo(900, 600, 100, ePriority_Normal);
+    v->PlanToWait(3, eBodyPosition_Sitting);
+    v->StartNewBehavior();
+    Village().Select(v);
+    Village().PrintDebugInfo();
+    SetDebugPrintSink(nullptr);
+    std::vector<std::string> expected = {"Pos: 480, 545", "FeetPos: 500, 600", "Current behavior: -1",
+                                         "Current action: 3", "Next action: 2",
+                                         "Frame: " + std::to_string(v->GetBodyFrame())};
+    EXPECT_EQ(g_debugLines, expected);
 }
 
 }  // namespace
