@@ -274,6 +274,9 @@ void CGameApp::Shutdown() {
     if (game_) {
         game_->Save(game_->GetSettings().currentSlot);
         game_->Save(CGame::kSettingsSlot);
+        // Progress that could not be kept is worth the box the window shows as it goes.
+        std::string problem = game_->GetSaveProblem();
+        if (!problem.empty() && display_) display_->SetErrorText(problem.c_str());
     }
 
     DeleteScene(titleScene_);
