@@ -1,25 +1,13 @@
 // The instant effects of the action queue that reach other parts of the
 // simulation. Each is performed once, on the frame after its action became
-// the head. Their owners (skill training, job results, particles, positional
-// sounds, collections, the status line, puzzles and the roster of the dead)
+// the head. Their owners (particles, positional sounds, collections, the
+// status line, puzzles and the roster of the dead)
 // are called from here as they arrive; until then an effect does nothing.
 #include "game/status_line.h"
 #include "sim/villagers/action_queue.h"
 #include "sim/villagers/villager.h"
 #include "sim/world/particles.h"
 #include "sim/world/sound_sources.h"
-
-void CActionQueue::TrainSkill(CVillager& villager, int skill) {
-    // The training roll of the skill (skill training and jobs).
-    (void)villager;
-    (void)skill;
-}
-
-void CActionQueue::CollectJobResult(CVillager& villager, int job) {
-    // Food, tech points, health, clothes or a skill gain by job number 24-43.
-    (void)villager;
-    (void)job;
-}
 
 void CActionQueue::PerformEffect(CVillager& villager, const CAction& action) {
     switch (action.type) {

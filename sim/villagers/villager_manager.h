@@ -93,6 +93,17 @@ public:
     int PickSickVillager(CVillager& healer);
     int FindPlaymate(CVillager& child);
 
+    // Real-time aging, every two seconds: the seconds since each villager was
+    // last seen become age units; old bodies are taken away.
+    void AllVillagersRealtimeAging();
+    // One unit of upkeep for every unit a villager has aged but not lived
+    // through, until nobody is behind.
+    void AllVillagersRealtimePhysiologyAndProductivityUpkeep();
+    // The store of unspent seconds after a collection: a gap of more than a
+    // day counts one day, a shorter one at most 38200, 31000 or 23800 s at
+    // speed 3, 6 or 10; nothing while time is stopped.
+    static uint32_t LimitUnspentSeconds(uint64_t seconds, int speed);
+
     // The draw key a villager is queued with: layer and depth.
     void GetDrawKey(const CVillager& villager, int* layer, int* depth) const;
     ruaImage* GetSprite(int which) const { return which >= 0 && which < eSprite_Count ? sprites_[which] : nullptr; }
@@ -103,6 +114,10 @@ public:
 private:
     CVillagerManager();
     int FirstFreeSlot() const;
+    bool IsBehind(const CVillager& villager) const;
+    void UpkeepUnit(CVillager& villager);
+    // The mother's babies are born; p is the processed age of her unit.
+    void GiveBirth(CVillager& mother, int p);
 
     CVillager slots_[kSlots];
     ruaImage* sprites_[eSprite_Count] = {};
