@@ -93,6 +93,22 @@ public:
     int PickSickVillager(CVillager& healer);
     int FindPlaymate(CVillager& child);
 
+    // The player's hand and the village-wide questions of the game screen
+    // (village_picking.cpp).
+    // Deselects all, then selects the front-most villager (largest feet y)
+    // whose pick box holds the view point; -1 for none.
+    int PickVillagerAt(int x, int y);
+    // The first villager in slot order, not excludeSlot and not a kept body,
+    // whose sprite box grown by 10 pixels holds the world point.
+    CVillager* FindVillagerAt(int x, int y, int excludeSlot, bool includeDead);
+    // A random living villager (grown ones only when asked), -1 for none.
+    int PickRandomVillagerIndex(bool grownOnly);
+    bool CanPopulationGrow() const;
+    // Every living villager of the groups (1 children, 2 adults, 4 elders)
+    // and sex (-1 any) that is not busy starts the behaviour afresh.
+    void StartBehaviorForGroupNoCount(int behavior, int groupFlags, int sex);
+    ruaPoint GetVillagerPosition(int slot) const { return slots_[slot].GetPosition(); }
+
     // Real-time aging, every two seconds: the seconds since each villager was
     // last seen become age units; old bodies are taken away.
     void AllVillagersRealtimeAging();
