@@ -7,6 +7,7 @@
 
 #include "app/game_app.h"
 #include "app/run.h"
+#include "engine/scene.h"
 #include "game/food_store.h"
 #include "game/game.h"
 #include "game/statistics.h"
@@ -73,7 +74,7 @@ bool ParseWatch(const std::vector<std::string>& lines, std::vector<WatchCommand>
             ok = static_cast<bool>(in >> c.a >> c.b >> c.c >> c.d);
         } else if (ok && c.action == "jump") {
             ok = (in >> c.a) && c.a >= 0;
-        } else if (ok && c.action == "focus") {
+        } else if (ok && (c.action == "focus" || c.action == "enter")) {
             ok = static_cast<bool>(in >> c.a);
         } else if (ok) {
             ok = c.action == "dump" || c.action == "close";
@@ -139,6 +140,11 @@ void GameWatch::OnFrame(const plat::Surface16& screen, int frame) {
                 clock->SetWallSeconds(clock->WallSeconds() + c.a);
         } else if (c.action == "focus") {
             host.FocusAt(now, c.a != 0);
+        } else if (c.action == "enter") {
+            if (game && app) {
+                if (ruaScene* screen = app->GetScreen(game->GetSceneState())) screen->SetActive(false);
+                game->SetSceneState(c.a);
+            }
         }
     }
 }

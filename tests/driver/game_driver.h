@@ -19,6 +19,9 @@
 //                             a third of a second (ten frames), release there
 //             jump SECONDS    the wall clock leaps on (time spent away)
 //             focus 0|1       the window loses or gains the keyboard focus
+//             enter SCENE     the current screen leaves for that scene state, as
+//                             its own buttons would (a shortcut past screens
+//                             that are not there yet)
 #include <ostream>
 #include <string>
 #include <vector>
