@@ -7,6 +7,8 @@
 
 #include "engine/button.h"
 #include "engine/display.h"
+#include "engine/image.h"
+#include "platform/gfx/surface.h"
 #include "engine/game.h"
 #include "engine/input.h"
 #include "engine/log.h"
@@ -119,6 +121,7 @@ CGameScene::CGameScene() {
     pressedCursor_ = images->GetImage(2);
     normalCursor_ = images->GetImage(1);
 
+    FindFrameWindow();
     game_->SetSelectedVillager(-1);
     game_->SetPreviousSelection(-1);
     SetCursor(false);
@@ -155,6 +158,43 @@ CGameScene::~CGameScene() {
     RemoveChild(replayButton_);
     DeleteAllChildren();
     delete replayButton_;
+}
+
+void CGameScene::FindFrameWindow() {
+    // The frame is drawn every frame over the whole screen; where its window
+    // over the world view is wholly clear, only the border around it needs
+    // blending, which saves more than half the frame's pixels.
+    // Where it also covers the rest of the screen opaquely, the black under
+    // it need only be laid inside the window.
+    frameWindow_ = ruaRect();
+    frameCoversBorder_ = false;
+    if (!frameImage_ || frameImage_->GetWidth() < viewRect_.right || frameImage_->GetHeight() < viewRect_.bottom)
+        return;
+    for (int y = viewRect_.top; y < viewRect_.bottom; ++y)
+        for (int x = viewRect_.left; x < viewRect_.right; ++x)
+            if (frameImage_->IsOpaqueAt(x, y)) return;
+    frameWindow_ = viewRect_;
+    const plat::SurfaceRGBA* pixels = frameImage_->GetSurface() ? frameImage_->GetSurface()->GetRgbaSurface() : nullptr;
+    if (!pixels || pixels->Width() < screenRect_.right || pixels->Height() < screenRect_.bottom) return;
+    for (int y = 0; y < screenRect_.bottom; ++y) {
+        const uint32_t* row = pixels->Row(y);
+        for (int x = 0; x < screenRect_.right; ++x)
+            if (!viewRect_.Contains(x, y) && plat::SurfaceRGBA::AlphaOf(row[x]) != 0xFF) return;
+    }
+    frameCoversBorder_ = true;
+}
+
+void CGameScene::DrawFrame() {
+    const ruaRect& w = frameWindow_;
+    if (w.right <= w.left) {
+        display_->DrawImage(frameImage_, 0, 0);
+        return;
+    }
+    const int width = frameImage_->GetWidth(), height = frameImage_->GetHeight();
+    const ruaRect parts[4] = {
+        {0, 0, width, w.top}, {0, w.bottom, width, height}, {0, w.top, w.left, w.bottom}, {w.right, w.top, width, w.bottom}};
+    for (const ruaRect& part : parts)
+        if (part.right > part.left && part.bottom > part.top) display_->DrawImagePart(frameImage_, part.left, part.top, part);
 }
 
 bool CGameScene::IsStopped() const { return game_->GetSpeedSetting() >= kStoppedSpeed; }
@@ -381,7 +421,7 @@ void CGameScene::PollTips() {
 void CGameScene::Draw() {
     if (!display_) return;
     ruaPoint camera = CCamera::GetInstance().GetPosition();
-    display_->FillRect(screenRect_, 0.0f, 0.0f, 0.0f, 1.0f);
+    display_->FillRect(frameCoversBorder_ ? frameWindow_ : screenRect_, 0.0f, 0.0f, 0.0f, 1.0f);
     display_->SetClipRect(viewRect_.left, viewRect_.top, viewRect_.right, viewRect_.bottom);
     CIslandMap::GetInstance().Draw(camera.x, camera.y, viewRect_.left, viewRect_.top, viewRect_.right,
                                    viewRect_.bottom);
@@ -566,7 +606,7 @@ const char* CGameScene::GetRankText(const CVillager& v) const {
 }
 
 void CGameScene::UpdateVillagerPanel() {
-    if (display_) display_->DrawImage(frameImage_, 0, 0);
+    if (display_) DrawFrame();
     char text[64];
     std::snprintf(text, sizeof(text), "%i", IslandQueries::GetPopulation());
     fields_[eField_Population]->SetText(text);

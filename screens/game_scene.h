@@ -95,6 +95,8 @@ private:
     CGameScene();
     ~CGameScene() override;
 
+    void FindFrameWindow();
+    void DrawFrame();
     bool IsStopped() const;
     void SlowTick(uint32_t wall);
     void ScheduleIslandEvent(uint32_t wall);
@@ -129,6 +131,10 @@ private:
     ruaRect tipArea_;
     ruaPoint grab_;
     ruaImage* frameImage_ = nullptr;
+    // The clear window of the frame over the world view; empty when the
+    // frame covers any of it.
+    ruaRect frameWindow_;
+    bool frameCoversBorder_ = false;
     ruaImage* pressedCursor_ = nullptr;
     ruaImage* normalCursor_ = nullptr;
     ruaButton* replayButton_ = nullptr;

@@ -8,6 +8,7 @@
 #include "app/game_app.h"
 #include "app/run.h"
 #include "engine/scene.h"
+#include "game/camera.h"
 #include "game/food_store.h"
 #include "game/game.h"
 #include "game/statistics.h"
@@ -171,6 +172,9 @@ void DumpState(std::ostream& out, int frame) {
     out << "tech_points " << CTechPoints::GetInstance().GetTotal() << "\n";
     out << "start_time " << CStatistics::GetInstance().GetStartTime() << "\n";
     out << "game_clock " << game->GetElapsedSeconds() << "\n";
+    ruaPoint camera = CCamera::GetInstance().GetPosition();
+    out << "view speed " << game->GetSpeedSetting() << " camera " << camera.x << "," << camera.y << " selected "
+        << game->GetSelectedVillager() << "\n";
     DumpSettings(out, "settings.", game->GetSettings());
     DumpVillagers(out);
     out << "[end]\n";

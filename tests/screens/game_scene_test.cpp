@@ -1,0 +1,552 @@
+// The game screen on the headless display with a virtual clock: the slow
+// tick's cadence, the island-event schedule, the mouse's drag threshold, the
+// drop rules (the northern sea, one villager on another), the time toggle and
+// keys, the panel's rank texts, the click texts and the drag hints.
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/game.h"
+#include "engine/text_field.h"
+#include "game/camera.h"
+#include "game/food_store.h"
+#include "game/game_speed.h"
+#include "game/research_levels.h"
+#include "game/scene_ids.h"
+#include "game/statistics.h"
+#include "game/status_line.h"
+#include "platform/os/random.h"
+#include "screens/choose_clothes_dialog.h"
+#include "screens/game_scene.h"
+#include "sim/villagers/villager_manager.h"
+#include "sim/world/content_map.h"
+#include "tests/screens/screens_fixture.h"
+
+namespace {
+
+constexpr int kHotspotFoodbin = 15;
+constexpr int kHotspotHouse1Site = 21;
+constexpr int kTopicStories = 71;
+
+class GameSceneTest : public screens_test::ScreensTest {
+protected:
+    void SetUp() override {
+        ScreensTest::SetUp();
+        ruaGame::SetStartTime(static_cast<uint32_t>(clock.WallSeconds()) - 10000);
+        CContentMap::GetInstance().Clear();
+        Village().Init();
+        CStatistics::GetInstance().Reset();
+        CCamera::GetInstance().Reset();
+        CCamera::GetInstance().JumpTo(400, 400);
+        game->SetSpeedSetting(6);
+        CGameSpeed::GetInstance().SetSpeed(6);
+        game->GetBlock().nextIslandEventTime = Now() + 100000;
+        scene = CGameScene::Create();
+        scene->SetActive(true);
+    }
+    void TearDown() override {
+        scene->SetActive(false);
+        CGameScene::Destroy();
+        plat::SetRandSource({});
+        Village().Init();
+        CContentMap::GetInstance().Clear();
+        CStatusLine::GetInstance().Clear();
+        ScreensTest::TearDown();
+    }
+    static CVillagerManager& Village() { return CVillagerManager::GetInstance(); }
+    static uint32_t Now() { return static_cast<uint32_t>(ruaGame::Get()->GetElapsedSeconds()); }
+
+    // A villager in the slot, its upkeep caught up, feet at the world point.
+    CVillager* Make(int slot, int sex, int age, int feetX, int feetY) {
+        CVillager* v = Village().GetVillager(slot);
+        v->Create(1, -1, 0, sex, age, nullptr, nullptr, 0, 0, 0, 0, 0, 0, false);
+        v->GetPhysiology().SetProcessedAge(age);
+        v->RemoveDislikeTopic(kTopicStories);
+        v->ClearActions();
+        v->SetFeetPoint(feetX, feetY);
+        return v;
+    }
+    // A villager whose sprite covers the screen point (x, y).
+    CVillager* MakeUnder(int slot, int x, int y, int age = 400) {
+        ruaPoint cam = CCamera::GetInstance().GetPosition();
+        CVillager* v = Make(slot, 0, age, 0, 0);
+        v->SetX(cam.x + x - 20);
+        v->SetY(cam.y + y - 30);
+        return v;
+    }
+    static void Paint(int x0, int y0, int x1, int y1, int material, int hotspot = 0) {
+        for (int r = y0 / 8; r <= (y1 - 1) / 8; ++r)
+            for (int c = x0 / 8; c <= (x1 - 1) / 8; ++c)
+                CContentMap::GetInstance().SetCell(r, c, false, material, 0, hotspot, 0);
+    }
+    static void Script(std::vector<int> values) {
+        auto shared = std::make_shared<std::vector<int>>(std::move(values));
+        auto next = std::make_shared<size_t>(0);
+        // Afterwards 1, so a draw that repeats until it sees something other
+        // than 0 (the weather's next kind) ends.
+        plat::SetRandSource([shared, next] { return *next < shared->size() ? (*shared)[(*next)++] : 1; });
+    }
+    static std::string Status() { return CStatusLine::GetInstance().GetText(); }
+    std::string Field(int field) {
+        char text[128];
+        scene->GetField(field)->GetText(text, sizeof(text));
+        return text;
+    }
+    // Holds the villager as the mouse would and drops it with its feet at
+    // the world point.
+    void DropAt(CVillager* v, int feetX, int feetY) {
+        // Lifted from a corner of its own, so nobody else is picked.
+        v->SetFeetPoint(1900, 1900);
+        ForceHeld(v->GetIndex());
+        ASSERT_EQ(scene->GetHeldVillager(), v->GetIndex());
+        v->SetFeetPoint(feetX, feetY - 20);
+        scene->DropVillager();
+    }
+    void ForceHeld(int slot) {
+        CVillager* v = Village().GetVillager(slot);
+        CCamera::GetInstance().JumpTo(v->GetX() - 480, v->GetY() - 220);
+        ruaPoint cam = CCamera::GetInstance().GetPosition();
+        ruaPoint feet = v->GetFeetPoint();
+        // A press on the villager, then five pixels: the drag starts.
+        plat::SetLeftButtonDown(true);
+        int sx = v->GetX() - cam.x + 20, sy = v->GetY() - cam.y + 30;
+        scene->OnMouse(2, sx, sy);
+        scene->OnMouse(1, sx + 5, sy);
+        v->SetFeetPoint(feet.x, feet.y);
+    }
+    void Wall(int64_t seconds) { clock.SetWallSeconds(seconds); }
+
+    CGameScene* scene = nullptr;
+};
+
+TEST_F(GameSceneTest, TheSlowTickRunsOnActivationThenEveryThirdWallSecond) {
+    const int64_t t = clock.WallSeconds();
+    scene->Tick();
+    EXPECT_EQ(scene->GetSlowTickTimer(), static_cast<uint32_t>(t + 2));
+    for (int64_t s : {t + 1, t + 2}) {
+        Wall(s);
+        scene->Tick();
+        EXPECT_EQ(scene->GetSlowTickTimer(), static_cast<uint32_t>(t + 2)) << "second " << s - t;
+    }
+    Wall(t + 3);
+    scene->Tick();
+    EXPECT_EQ(scene->GetSlowTickTimer(), static_cast<uint32_t>(t + 5));
+    // Entering the screen again forces one on the next frame.
+    scene->SetActive(false);
+    scene->SetActive(true);
+    Wall(t + 4);
+    scene->Tick();
+    EXPECT_EQ(scene->GetSlowTickTimer(), static_cast<uint32_t>(t + 6));
+}
+
+TEST_F(GameSceneTest, IslandEventsComeAtTheSavedTimeThenAfter1800ThenAfter8To15Hours) {
+    Make(0, 0, 400, 1000, 1000);
+    CSavedGameBlock& block = game->GetBlock();
+    const int64_t t0 = clock.WallSeconds();
+    block.nextIslandEventTime = Now() + CGame::kFirstIslandEventSeconds;
+    scene->Tick();
+    EXPECT_EQ(CStatistics::GetInstance().GetNumberEvents(), 0);
+
+    Wall(t0 + 900);
+    scene->Tick();
+    EXPECT_EQ(CStatistics::GetInstance().GetNumberEvents(), 1);
+    EXPECT_EQ(block.nextIslandEventTime, Now() + 1800);
+
+    // The villager pick draws first, then the gap: randN(8) = 3 gives 11 hours.
+    Script({0, 3});
+    Wall(t0 + 900 + 1800);
+    scene->Tick();
+    EXPECT_EQ(CStatistics::GetInstance().GetNumberEvents(), 2);
+    EXPECT_EQ(block.nextIslandEventTime, Now() + 11 * 3600);
+}
+
+TEST_F(GameSceneTest, AnEventWaitsForAGrownVillagerWhoseUpkeepHasCaughtUp) {
+    CVillager* v = Make(0, 0, 400, 1000, 1000);
+    v->GetPhysiology().SetProcessedAge(390);
+    Make(1, 1, 100, 1100, 1000);  // a child is never drawn
+    game->GetBlock().nextIslandEventTime = Now();
+    scene->Tick();
+    EXPECT_EQ(CStatistics::GetInstance().GetNumberEvents(), 0);
+    v->GetPhysiology().SetProcessedAge(400);
+    Wall(clock.WallSeconds() + 3);
+    scene->Tick();
+    EXPECT_EQ(CStatistics::GetInstance().GetNumberEvents(), 1);
+}
+
+TEST_F(GameSceneTest, AnEmptyVillageIsLostAtEverySlowTickAndHasNoEvents) {
+    game->GetBlock().nextIslandEventTime = 0;
+    for (int i = 0; i < 2; ++i) {
+        CStatusLine::GetInstance().Clear();
+        Wall(clock.WallSeconds() + 3);
+        scene->Tick();
+        EXPECT_EQ(Status(), "Your tribe has been lost! Game over.");
+    }
+    EXPECT_EQ(CStatistics::GetInstance().GetNumberEvents(), 0);
+}
+
+TEST_F(GameSceneTest, AVillagerIsLiftedAfterFivePixelsOnOneAxis) {
+    CVillager* v = MakeUnder(0, 400, 300);
+    plat::SetLeftButtonDown(true);
+    scene->OnMouse(2, 400, 300);
+    EXPECT_EQ(game->GetSelectedVillager(), 0);
+    EXPECT_TRUE(scene->IsVillagerArmed());
+    scene->OnMouse(1, 404, 304);
+    EXPECT_EQ(scene->GetHeldVillager(), -1);
+    scene->OnMouse(1, 405, 300);
+    EXPECT_EQ(scene->GetHeldVillager(), 0);
+    EXPECT_TRUE(v->IsHeld());
+    // The tick hangs it under the grab point (before the camera moves on).
+    ruaPoint cam = CCamera::GetInstance().GetPosition();
+    scene->Tick();
+    EXPECT_EQ(v->GetX(), cam.x + 405 - 25);
+    EXPECT_EQ(v->GetY(), cam.y + 300 - 19);
+    plat::SetLeftButtonDown(false);
+    scene->OnMouse(3, 405, 300);
+    EXPECT_EQ(scene->GetHeldVillager(), -1);
+    EXPECT_FALSE(v->IsHeld());
+}
+
+TEST_F(GameSceneTest, TheDeadAreSelectedButNeverLifted) {
+    CVillager* v = MakeUnder(0, 400, 300);
+    v->GetPhysiology().SetHealth(0, 0);
+    plat::SetLeftButtonDown(true);
+    scene->OnMouse(2, 400, 300);
+    scene->OnMouse(1, 420, 300);
+    EXPECT_EQ(scene->GetHeldVillager(), -1);
+    EXPECT_EQ(game->GetSelectedVillager(), 0);
+    scene->UpdateVillagerPanel();
+    EXPECT_EQ(Field(CGameScene::eField_Name), std::string(v->GetIdentity().GetName()) + "'s remains");
+}
+
+TEST_F(GameSceneTest, ThePressOnTheGroundDragsTheView) {
+    plat::SetLeftButtonDown(true);
+    ruaPoint before = CCamera::GetInstance().GetPosition();
+    scene->OnMouse(2, 400, 300);
+    EXPECT_TRUE(scene->IsViewDragArmed());
+    scene->OnMouse(1, 380, 290);
+    EXPECT_EQ(CCamera::GetInstance().GetPosition(), before + ruaPoint(20, 10));
+    scene->OnMouse(3, 380, 290);
+    EXPECT_FALSE(scene->IsViewDragArmed());
+}
+
+struct SeaCase {
+    const char* what;
+    int age;
+    bool pregnant;
+    bool chief;
+    int behavior;
+    int job;
+    bool deepWaterAllowed;
+};
+
+class NorthernSeaTest : public GameSceneTest, public ::testing::WithParamInterface<SeaCase> {};
+
+TEST_P(NorthernSeaTest, DeepWaterNorthOf500DecidesByTheVillagersKind) {
+    const SeaCase& c = GetParam();
+    Paint(800, 300, 1000, 460, eMaterial_DeepWater);
+    CVillager* v = Make(0, 1, c.age, 900, 350);
+    if (c.pregnant) v->GetPhysiology().SetConceptionAge(c.age - 1);
+    if (c.chief) v->GetPhysiology().SetChief(true);
+    v->StartBehavior(-1);
+    DropAt(v, 900, 380);
+    EXPECT_EQ(v->GetBehavior(), c.behavior) << c.what;
+    EXPECT_EQ(v->GetPhysiology().GetJob(), c.job) << c.what;
+    // Whoever may not swim is set on the nearest dry ground.
+    if (!c.deepWaterAllowed) {
+        ruaPoint feet = v->GetFeetPoint();
+        EXPECT_NE(CContentMap::GetInstance().GetMaterial(feet.x, feet.y), eMaterial_DeepWater) << c.what;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, NorthernSeaTest,
+    ::testing::Values(SeaCase{"adult before the sharks are tamed", 400, false, false, 7, 0, true},
+                      SeaCase{"pregnant", 400, true, false, 7, 0, true},
+                      SeaCase{"chief", 400, false, true, 7, 0, true},
+                      SeaCase{"child", 100, false, false, -1, 0, false}));
+
+TEST_F(GameSceneTest, SouthOf500DeepWaterHasNoRuleOfItsOwn) {
+    Paint(800, 600, 1000, 760, eMaterial_DeepWater);
+    CVillager* v = Make(0, 0, 400, 900, 650);
+    v->StartBehavior(-1);
+    DropAt(v, 900, 680);
+    EXPECT_EQ(v->GetBehavior(), -1);
+    EXPECT_EQ(v->GetPhysiology().GetJob(), 0);
+}
+
+TEST_F(GameSceneTest, ADropOnASickVillagerHealsIt) {
+    Paint(0, 0, 2048, 2048, eMaterial_Grass);
+    CVillager* patient = Make(1, 1, 400, 1000, 1000);
+    patient->GetPhysiology().SetSick(true);
+    CVillager* healer = Make(0, 0, 400, 1200, 1200);
+    DropAt(healer, 1000, 1000);
+    EXPECT_EQ(patient->GetBehavior(), 5);
+    EXPECT_EQ(healer->GetBehavior(), 51);
+}
+
+TEST_F(GameSceneTest, AGrownUpOnAChildTellsAStoryOrTheChiefLecturesOncePerDay) {
+    Paint(0, 0, 2048, 2048, eMaterial_Grass);
+    CVillager* child = Make(1, 1, 200, 1000, 1000);
+    CVillager* other = Make(2, 0, 150, 600, 600);
+    CVillager* teller = Make(0, 0, 400, 1200, 1200);
+    DropAt(teller, 1000, 1000);
+    EXPECT_EQ(teller->GetBehavior(), 95);
+    EXPECT_EQ(child->GetBehavior(), 96);
+
+    teller->GetPhysiology().SetChief(true);
+    CResearchLevels::GetInstance().RaiseLevel(CResearchLevels::eLeadership);
+    ASSERT_GE(CResearchLevels::GetInstance().GetLevel(CResearchLevels::eLeadership), 2);
+    game->GetBlock().lectureRearmTime = 0;
+    DropAt(teller, 1000, 1000);
+    EXPECT_EQ(teller->GetBehavior(), 57);
+    EXPECT_EQ(other->GetBehavior(), 55) << "every free child attends";
+    EXPECT_EQ(game->GetBlock().lectureRearmTime, Now() + 82800);
+    DropAt(teller, 1000, 1000);
+    EXPECT_EQ(teller->GetBehavior(), 114) << "only a remark within the day";
+    CResearchLevels::GetInstance().Reset();
+}
+
+TEST_F(GameSceneTest, MatesEmbraceUnlessTheHousingIsFull) {
+    Paint(0, 0, 2048, 2048, eMaterial_Grass);
+    CVillager* woman = Make(1, 1, 400, 1000, 1000);
+    CVillager* man = Make(0, 0, 400, 1200, 1200);
+    DropAt(man, 1000, 1000);
+    EXPECT_EQ(man->GetBehavior(), 4);
+    EXPECT_EQ(woman->GetBehavior(), 5);
+
+    // Ten villagers and no hut: no room for a baby.
+    for (int i = 2; i < 10; ++i) Make(i, 0, 400, 100 + 40 * i, 200);
+    woman->StartBehavior(-1);
+    man->StartBehavior(-1);
+    DropAt(man, 1000, 1000);
+    EXPECT_EQ(Status(), "There isn't enough housing to support more population!");
+    EXPECT_EQ(man->GetBehavior(), -1);
+    EXPECT_EQ(woman->GetBehavior(), -1);
+    // Two men embrace all the same.
+    CVillager* friendly = Make(2, 0, 400, 1400, 1400);
+    DropAt(man, 1400, 1400);
+    EXPECT_EQ(man->GetBehavior(), 4);
+    EXPECT_EQ(friendly->GetBehavior(), 5);
+}
+
+TEST_F(GameSceneTest, SpaceStopsAndRestartsTime) {
+    for (int speed : {3, 6, 10}) {
+        game->SetSpeedSetting(speed);
+        scene->OnKey(5, ' ', ' ');
+        EXPECT_EQ(game->GetSpeedSetting(), speed + 999);
+        EXPECT_TRUE(CGameSpeed::GetInstance().IsPaused());
+        scene->Tick();
+        EXPECT_EQ(Status(), "GAME PAUSED");
+        scene->OnKey(5, ' ', ' ');
+        EXPECT_EQ(game->GetSpeedSetting(), speed);
+        EXPECT_EQ(CGameSpeed::GetInstance().GetSpeed(), speed);
+        EXPECT_EQ(Status(), "");
+    }
+    game->SetSpeedSetting(999);
+    scene->OnKey(5, ' ', ' ');
+    EXPECT_EQ(game->GetSpeedSetting(), 6);
+    EXPECT_EQ(CGameSpeed::GetInstance().GetSpeed(), 6);
+}
+
+TEST_F(GameSceneTest, KeysLeadToTheScreensOfTheButtons) {
+    struct KeyCase {
+        int kind, key, ch;
+        int scene;
+        bool handled;
+    };
+    const KeyCase cases[] = {
+        {6, 1000, 0, eScene_Title, true}, {5, 0, 'm', eScene_Overview, true}, {5, 0, 'M', eScene_Overview, true},
+        {5, 0, 't', eScene_Tech, true},   {5, 0, 'P', eScene_Puzzles, true},  {5, 0, 'c', eScene_Collections, true},
+        {5, 0, '5', eScene_Game, false},  {5, 0, 'x', eScene_Game, false},
+    };
+    for (const KeyCase& c : cases) {
+        game->SetSceneState(eScene_Game);
+        scene->SetActive(true);
+        EXPECT_EQ(scene->OnKey(c.kind, c.key, c.ch), c.handled) << c.ch << c.key;
+        EXPECT_EQ(game->GetSceneState(), c.scene) << c.ch << c.key;
+        EXPECT_EQ(scene->IsActive(), c.scene == eScene_Game);
+    }
+}
+
+TEST_F(GameSceneTest, DetailWithNobodyAliveStaysOnTheGameScreen) {
+    game->SetSceneState(eScene_Game);
+    scene->OnKey(5, 0, 'd');
+    EXPECT_EQ(game->GetSceneState(), eScene_Game);
+    Make(3, 0, 400, 1000, 1000);
+    scene->OnKey(5, 0, 'd');
+    EXPECT_EQ(game->GetSceneState(), eScene_Detail);
+    EXPECT_EQ(game->GetSelectedVillager(), 3);
+}
+
+TEST_F(GameSceneTest, AKeyboardSwitchDuringADragPutsTheVillagerDownAndLetsTheMouseGo) {
+    Paint(0, 0, 2048, 2048, eMaterial_Grass);
+    CVillager* v = MakeUnder(0, 400, 300);
+    plat::SetLeftButtonDown(true);
+    scene->OnMouse(2, 400, 300);
+    EXPECT_EQ(ruaInputManager::Get()->GetCapture(), scene);
+    scene->OnMouse(1, 420, 300);
+    ASSERT_EQ(scene->GetHeldVillager(), 0);
+    scene->OnKey(5, 0, 't');
+    EXPECT_FALSE(v->IsHeld());
+    EXPECT_EQ(scene->GetHeldVillager(), -1);
+    EXPECT_EQ(ruaInputManager::Get()->GetCapture(), nullptr);
+}
+
+TEST_F(GameSceneTest, APressWithTheButtonAlreadyUpTakesNoCapture) {
+    plat::SetLeftButtonDown(false);
+    scene->OnMouse(2, 400, 300);
+    EXPECT_EQ(ruaInputManager::Get()->GetCapture(), nullptr);
+}
+
+TEST_F(GameSceneTest, RankTextsFollowTheBestOrPreferredSkill) {
+    struct RankCase {
+        int age;
+        int skill, value;
+        int preferred;
+        bool chief;
+        const char* text;
+    };
+    const RankCase cases[] = {
+        {200, 0, 90, -1, false, "Apprentice Farmer"}, {400, 0, 90, -1, false, "Master Farmer"},
+        {400, 2, 88, -1, false, "Master Doctor"},     {400, 3, 50, -1, false, "Adept Scientist"},
+        {400, 4, 20, -1, false, "Trainee Builder"},   {400, 1, 19, -1, false, "Untrained"},
+        {400, 0, 90, 1, false, "Untrained"},          {400, 0, 90, -1, true, "Tribal Chief"},
+    };
+    for (const RankCase& c : cases) {
+        CVillager* v = Make(0, 0, c.age, 1000, 1000);
+        v->GetSkills().Init();
+        v->GetSkills().Set(c.skill, c.value);
+        v->GetSkills().SetPreferred(c.preferred);
+        v->GetPhysiology().SetChief(c.chief);
+        EXPECT_EQ(std::string(scene->GetRankText(*v)), c.text);
+    }
+    CVillager* elder = Make(0, 0, 1200, 1000, 1000);
+    for (int s = 0; s < 3; ++s) elder->GetSkills().Set(s, 90);
+    EXPECT_EQ(std::string(scene->GetRankText(*elder)), "Esteemed Elder");
+}
+
+TEST_F(GameSceneTest, ThePanelShowsTheStoresAndTheSelectedVillager) {
+    CVillager* v = Make(4, 1, 400, 1000, 1000);
+    v->SetBehaviorLabel("Fishing");
+    game->SetSelectedVillager(4);
+    scene->UpdateVillagerPanel();
+    EXPECT_EQ(Field(CGameScene::eField_Population), "1");
+    EXPECT_EQ(Field(CGameScene::eField_Food), std::to_string(CFoodStore::GetInstance().GetTotal()));
+    EXPECT_EQ(Field(CGameScene::eField_Name), v->GetIdentity().GetName());
+    EXPECT_EQ(Field(CGameScene::eField_Action), "Fishing");
+    game->SetSelectedVillager(-1);
+    scene->UpdateVillagerPanel();
+    EXPECT_EQ(Field(CGameScene::eField_Name), "");
+    EXPECT_EQ(Field(CGameScene::eField_Rank), "");
+}
+
+TEST_F(GameSceneTest, RemainingTimesReadInHoursAndMinutes) {
+    char text[32];
+    const struct {
+        uint32_t seconds;
+        int speed;
+        const char* text;
+    } cases[] = {{3700, 6, "1h 01m"}, {59, 6, "0h 00m"}, {7200, 3, "1h 00m"}, {3600, 10, "1h 40m"}};
+    for (const auto& c : cases) {
+        CGameSpeed::GetInstance().SetSpeed(c.speed);
+        CGameScene::FormatHoursMinutes(text, sizeof(text), c.seconds);
+        EXPECT_STREQ(text, c.text) << c.seconds << " at " << c.speed;
+    }
+    CGameSpeed::GetInstance().SetSpeed(6);
+}
+
+TEST_F(GameSceneTest, AClickShowsWhatThePlaceHolds) {
+    Paint(1000, 1000, 1100, 1100, eMaterial_Soil, kHotspotFoodbin);
+    Paint(1200, 1000, 1300, 1100, eMaterial_Soil, kHotspotHouse1Site);
+    scene->ShowObjectStatus(1050, 1050);
+    EXPECT_EQ(Status(), "Food available to villagers: " + std::to_string(CFoodStore::GetInstance().GetTotal()));
+    CStatusLine::GetInstance().Clear();
+    scene->ShowObjectStatus(1250, 1050);
+    EXPECT_EQ(Status(), "") << "a house site at 0 % says nothing";
+}
+
+TEST_F(GameSceneTest, TheHeldVillagerNamesWhatItSees) {
+    Paint(1000, 1000, 1100, 1100, eMaterial_Soil, kHotspotFoodbin);
+    Paint(1300, 1300, 1400, 1400, eMaterial_DeepWater);
+    CVillager* v = Make(0, 1, 400, 600, 600);
+    ForceHeld(0);
+    const std::string name = v->GetIdentity().GetName();
+    scene->ShowDragHint(1050, 1050);
+    EXPECT_NE(Status().find(name + " sees"), std::string::npos) << Status();
+    EXPECT_NE(Status().find("food bin"), std::string::npos) << Status();
+    scene->ShowDragHint(1350, 1350);
+    EXPECT_EQ(Status(), name + " sees the ocean.");
+
+    // Another villager: her head turns when she is pregnant; the dead are remains.
+    CVillager* mother = Make(1, 1, 400, 800, 800);
+    mother->GetPhysiology().SetConceptionAge(390);
+    // A facing that lets her look at the viewer, her head elsewhere first.
+    for (int facing = 0; facing < 8; ++facing) {
+        mother->SetFacing(facing);
+        if (mother->SetHeadDirection(7)) break;
+    }
+    for (int head = 0; head < 7 && mother->GetHead() == 7; ++head) mother->SetHeadDirection(head);
+    ASSERT_NE(mother->GetHead(), 7);
+    ruaPoint feet = mother->GetFeetPoint();
+    scene->ShowDragHint(feet.x, feet.y);
+    EXPECT_EQ(Status(), name + " sees " + mother->GetIdentity().GetName() + " with her baby.");
+    EXPECT_EQ(mother->GetHead(), 7);
+    mother->GetPhysiology().SetHealth(0, 0);
+    scene->ShowDragHint(feet.x, feet.y);
+    EXPECT_EQ(Status(), name + " sees the remains of " + mother->GetIdentity().GetName() + ".");
+
+    // A child finds every place exciting.
+    v->GetIdentity().SetAge(100);
+    scene->ShowDragHint(1050, 1050);
+    EXPECT_EQ(Status(), name + " is looking excitedly at everything.");
+}
+
+TEST_F(GameSceneTest, AChildDroppedOnPlainGroundLearnsThatChildrenDoNotWork) {
+    Paint(0, 0, 2048, 2048, eMaterial_Grass);
+    CVillager* child = Make(0, 0, 100, 1000, 1000);
+    EXPECT_FALSE(scene->DropOnHotspot(*child));
+}
+
+TEST_F(GameSceneTest, TheClothesChooserWrapsWithinTheTwentyNineOutfits) {
+    CVillager* v = Make(0, 1, 400, 1000, 1000);
+    const struct {
+        int start, step, result;
+    } cases[] = {{28, +1, 0}, {0, -1, 28}, {5, +1, 6}, {5, -1, 4}, {29, +1, 0}, {30, -1, 28}, {29, -1, 28}};
+    for (const auto& c : cases) {
+        v->GetIdentity().SetClothes(c.start);
+        CChooseClothesDialog dialog(0);
+        EXPECT_EQ(dialog.GetOutfit(), c.start);
+        dialog.StepOutfit(c.step);
+        EXPECT_EQ(dialog.GetOutfit(), c.result) << c.start << " " << c.step;
+        EXPECT_EQ(v->GetIdentity().GetClothes(), c.result);
+    }
+    // The left arrow steps forward, the right one back.
+    v->GetIdentity().SetClothes(28);
+    CChooseClothesDialog dialog(0);
+    dialog.OnEvent(8, CChooseClothesDialog::ePreviousId);
+    EXPECT_EQ(v->GetIdentity().GetClothes(), 0);
+    dialog.OnEvent(8, CChooseClothesDialog::eNextId);
+    EXPECT_EQ(v->GetIdentity().GetClothes(), 28);
+    // A villager gone from its slot keeps nothing.
+    v->SetActive(false);
+    dialog.StepOutfit(+1);
+    EXPECT_EQ(dialog.GetOutfit(), 0);
+    EXPECT_EQ(v->GetIdentity().GetClothes(), 28);
+}
+
+TEST_F(GameSceneTest, AClothesConfirmForAnEmptySlotWaitsAndOkStartsTheFitting) {
+    game->SetClothesConfirmRequest(7);
+    scene->Tick();
+    EXPECT_EQ(game->GetClothesConfirmRequest(), 7);
+
+    Make(7, 0, 400, 1000, 1000);
+    // Enter answers OK once the box has faded in.
+    plat::HeadlessHost::Get().TypeKeyAt(plat::GetClock().Millis() + 600, 13, 13);
+    plat::HeadlessHost::Get().CloseAt(plat::GetClock().Millis() + 5000);
+    scene->Tick();
+    EXPECT_EQ(game->GetClothesConfirmRequest(), -1);
+    EXPECT_EQ(Village().GetVillager(7)->GetBehavior(), 98);
+}
+
+}  // namespace
