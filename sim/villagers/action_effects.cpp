@@ -4,6 +4,8 @@
 // status line, puzzles and the roster of the dead)
 // are called from here as they arrive; until then an effect does nothing.
 #include "game/status_line.h"
+#include "sim/progress/collections.h"
+#include "sim/puzzles/puzzle_manager.h"
 #include "sim/villagers/action_queue.h"
 #include "sim/villagers/villager.h"
 
@@ -16,7 +18,7 @@ void CActionQueue::PerformEffect(CVillager& villager, const CAction& action) {
             // particle (p1, x + p2, y + p3, 0, 0, -1, 8, not half size)
             break;
         case eAction_SpawnRareCollectible:
-            // CCollections::SpawnRareItem
+            CCollections::GetInstance().SpawnRareItem();
             break;
         case eAction_PlaySound:
             // CSoundSources::Add (p1, owner slot, kind p3, position, chance 0, volume p2)
@@ -28,10 +30,12 @@ void CActionQueue::PerformEffect(CVillager& villager, const CAction& action) {
             if (villager.IsSelected()) CStatusLine::GetInstance().ShowNumber(action.p[0], -1);
             break;
         case eAction_WorkOnPuzzle:
-            // CPuzzleManager::OnVillagerAction (p1, villager, p2)
+            CPuzzleManager::GetInstance().OnVillagerAction(action.p[0], &villager, action.p[1]);
             break;
         case eAction_ResetPuzzle:
-            // p1 16: CPotionBrewing::Clear; else CPuzzleManager::ResetPuzzle (p1)
+            // The brewing pot's reset (id 16) is its emptying, which arrives
+            // with the brewing itself.
+            if (action.p[0] != ePuzzle_PotionBrewing) CPuzzleManager::GetInstance().ResetPuzzle(action.p[0]);
             break;
         default:
             break;
