@@ -104,7 +104,10 @@ bool CPuzzleManager::Save(uint8_t* area, size_t room) {
     int offset = kRecordsOffset;
     for (CPuzzle* p : objects_) {
         if (offset >= static_cast<int>(room)) return false;
-        offset += p->Save(area + offset, static_cast<int>(room) - offset);
+        // Every record takes at least a byte: none written means it did not fit.
+        const int n = p->Save(area + offset, static_cast<int>(room) - offset);
+        if (n <= 0) return false;
+        offset += n;
     }
     return true;
 }

@@ -123,7 +123,8 @@ public:
     // False for a wrong stamp (nothing changed) or a record that fails its
     // checks (what was read before it stays applied).
     bool Load(const uint8_t* area, size_t size);
-    // False only when the room runs out.
+    // False when the room runs out, also when a record does not fit in what
+    // is left of it.
     bool Save(uint8_t* area, size_t room);
     void ApplyAllToWorld();
     void UpdateAll();
