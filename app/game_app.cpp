@@ -15,10 +15,13 @@
 #include "game/text_manager.h"
 #include "screens/collections_scene.h"
 #include "screens/detail_scene.h"
+#include "screens/flash_movie.h"
 #include "screens/game_scene.h"
 #include "screens/help_scene.h"
 #include "screens/intro_scene.h"
 #include "screens/loading_scene.h"
+#include "screens/logos.h"
+#include "screens/meter_painter.h"
 #include "screens/overview_scene.h"
 #include "screens/puzzles_scene.h"
 #include "screens/splash_scene.h"
@@ -69,7 +72,7 @@ constexpr CAppStep kFreeResources[] = {
     {"FreeBirdImages", nullptr},          // sim/world
     {"FreeCollectionImages", [] { CCollections::GetInstance().ReleaseResources(); }},
     {"FreeMapOverlayImages", nullptr},    // sim/world
-    {"ReleaseLogos", nullptr},            // both logo images (screens/)
+    {"ReleaseLogos", CLogos::Release},
     {"FreeSceneryImages", nullptr},       // sim/world
     {"FreeParticleImages", [] { CParticles::GetInstance().FreeImages(); }},
     {"FreeFogImage", [] { CFog::GetInstance().FreeImage(); }},
@@ -88,12 +91,14 @@ constexpr CAppStep kDestroyManagers[] = {
     {"DestroyDragonflies", CDragonflies::Destroy},
     {"DestroyMessageBanner", CMessageBanner::Destroy},
     {"DestroyPopulationWatch", CPopulationWatch::Destroy},
-    {"DestroyMeterPainter", nullptr},        // screens/
-    {"DestroyProgressBarPainter", nullptr},  // screens/
+    {"DestroyMeterPainter", CMeterPainter::Destroy},
+    {"DestroyProgressBarPainter", CProgressBarPainter::Destroy},
     {"DestroyTextManager", CTextManager::Destroy},
     {"DestroyGame", CGame::Destroy},
     {"DestroyMessageComposer", CMessageComposer::Destroy},
     {"DestroyImageManager", CImageManager::Destroy},
+    // The splash screen has stopped and closed the movie long before.
+    {"DestroyFlashMovie", CFlashMovie::Destroy},
 };
 
 // The singletons' shutdown order.
