@@ -44,10 +44,11 @@ uint32_t Stamp(uint32_t now) { return now != 0 ? now : 1; }
 }  // namespace
 
 uint32_t CVillagerManager::LimitUnspentSeconds(uint64_t seconds, int speed) {
+    // Stopped time is lost, however long the stop.
+    if (speed >= CGameSpeed::kStop) return 0;
     if (seconds > kDay) return kDay;
     uint32_t cap = speed == 3 ? 38200 : speed == 10 ? 23800 : 31000;
-    uint32_t store = seconds > cap ? cap : static_cast<uint32_t>(seconds);
-    return speed >= CGameSpeed::kStop ? 0 : store;
+    return seconds > cap ? cap : static_cast<uint32_t>(seconds);
 }
 
 void CVillagerManager::AllVillagersRealtimeAging() {
