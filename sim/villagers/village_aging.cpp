@@ -84,7 +84,11 @@ void CVillagerManager::AllVillagersRealtimeAging() {
         body.SetLastStamp(Stamp(now));
         const uint32_t units = body.GetUnspentSeconds() / unit;
         CVillagerIdentity& id = v.GetIdentity();
+        // A child grows about its feet, so it never grows into the rock
+        // beside it.
+        const ruaPoint feet = v.GetFeetPoint();
         id.AddAge(static_cast<int>(units));
+        if (units != 0) v.SetFeetPoint(feet.x, feet.y);
         CStatistics& stats = CStatistics::GetInstance();
         if (int64_t{id.GetAge()} > int64_t{VillagerAge::kUnitsPerYear} * stats.GetOldestVillager())
             stats.SetOldestVillager(id.GetAge() / VillagerAge::kUnitsPerYear);

@@ -86,6 +86,17 @@ TEST_F(VillageAgingTest, AClockSetBackCountsNothingAndTheStopsSecondsAreLost) {
     EXPECT_EQ(v->GetPhysiology().GetUnspentSeconds(), 359u);
 }
 
+TEST_F(VillageAgingTest, AGrowingChildKeepsItsFeetWhereTheyWere) {
+    Advance(100);
+    CVillager* child = Plain(0, 1000, 1000);
+    child->GetIdentity().SetAge(100);
+    child->SetFeetPoint(1000, 1000);
+    Advance(90000);
+    Age();
+    EXPECT_EQ(child->GetIdentity().GetAge(), 340);
+    EXPECT_EQ(child->GetFeetPoint(), ruaPoint(1000, 1000));
+}
+
 TEST_F(VillageAgingTest, OldBodiesGoAfterADayOfLyingAndTheOldestAgeIsKept) {
     Advance(100);
     CVillager* body = Plain(2);
