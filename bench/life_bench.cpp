@@ -48,13 +48,17 @@ void SetFood(int total) {
     food.Adjust(total);
 }
 
-void BM_CatchUpOneDayAway(benchmark::State& state) {
-    plat::ScopedVirtualClock clock(kWall);
-    CGame* game = CGame::GetInstance();
+// A game at normal speed whose clock began 100 seconds ago, and its village.
+void StartGame(plat::VirtualClock& clock) {
+    CGame::GetInstance()->SetSpeedSetting(6);
     ruaGame::SetStartTime(static_cast<uint32_t>(kWall));
-    game->SetSpeedSetting(6);
     clock.SetWallSeconds(kWall + 100);
     BuildVillage();
+}
+
+void BM_CatchUpOneDayAway(benchmark::State& state) {
+    plat::ScopedVirtualClock clock(kWall);
+    StartGame(clock);
     // The saved game the catch-up starts from.
     std::vector<uint8_t> saved(CVillagerManager::kRegionSize);
     CVillagerManager& village = CVillagerManager::GetInstance();
@@ -88,11 +92,7 @@ BENCHMARK(BM_CatchUpOneDayAway)->Unit(benchmark::kMillisecond);
 
 void BM_VillageLifeFrame(benchmark::State& state) {
     plat::ScopedVirtualClock clock(kWall);
-    CGame* game = CGame::GetInstance();
-    ruaGame::SetStartTime(static_cast<uint32_t>(kWall));
-    game->SetSpeedSetting(6);
-    clock.SetWallSeconds(kWall + 100);
-    BuildVillage();
+    StartGame(clock);
     SetFood(5000);
     CVillagerManager& village = CVillagerManager::GetInstance();
     int frame = 0;
