@@ -10,7 +10,10 @@
 #include "sim/villagers/villager.h"
 #include "sim/villagers/villager_manager.h"
 #include "sim/world/content_map.h"
+#include "sim/world/particles.h"
 #include "sim/world/redirectors.h"
+#include "sim/world/sound_sources.h"
+#include "sim/world/weather.h"
 
 namespace {
 
@@ -54,6 +57,16 @@ const CContentMap& Map() { return CContentMap::GetInstance(); }
 bool IsDeepWater(int x, int y) { return Map().GetMaterial(x, y) == eMaterial_DeepWater; }
 
 bool Arrived(ruaPoint feet, int x, int y) { return Abs(feet.x - x) <= kArrival && Abs(feet.y - y) <= kArrival; }
+
+// Particle kinds and the sounds of a landing dive.
+constexpr int kSplash = 0;
+constexpr int kDust = 4;
+constexpr int kFootprint = 19;
+constexpr int kSoundSplash = 87;      // eSound_Splash1
+constexpr int kSoundDirtCrunch = 22;  // eSound_DirtCrunch2
+
+// A splash ring on the water's surface layer.
+void Splash(int x, int y, bool halfSize) { CParticles::GetInstance().Add(kSplash, x, y, 1, false, -1, 1, halfSize); }
 
 // Height of a thrown arc after t frames: it peaks at v^2 / 6.
 int ArcHeight(float launch, int t) { return static_cast<int>(launch * t - 1.5f * t * t); }
@@ -330,9 +343,10 @@ void CVillager::UpdateSwim(CAction&) {
     y_ += remY_ / 100;
     remX_ -= remX_ / 100 * 100;
     remY_ -= remY_ / 100 * 100;
-    // A splash particle (kind 0) at the feet, 5 in 100 frames, joins here
-    // once the particle pool exists.
-    randN(100);
+    if (randN(100) < 5) {
+        ruaPoint f = GetFeetPoint();
+        Splash(f.x, f.y, true);
+    }
     SetSpeed(20);
 }
 
@@ -406,8 +420,9 @@ void CVillager::UpdateJump(CAction& a) {
     climbDirection_ = 1;
     height_ = 0;
     NextAction();
-    // On shallow or deep water a splash particle (kind 0) at the feet joins
-    // here once the particle pool exists.
+    ruaPoint feet = GetFeetPoint();
+    int material = Map().GetMaterial(feet.x, feet.y);
+    if (material == eMaterial_ShallowWater || material == eMaterial_DeepWater) Splash(feet.x, feet.y, true);
 }
 
 void CVillager::StartDive(CAction& a) {
@@ -432,14 +447,13 @@ void CVillager::UpdateDive(CAction& a) {
     y_ -= landing;
     NextAction();
     ruaPoint feet = GetFeetPoint();
-    // Six splash particles (kind 0) where the water is deep, then a splash or
-    // a crunch at the feet, join here once the particles and the positional
-    // sounds exist.
     for (int i = 0; i < 6; ++i) {
-        randN(40);
-        randN(40);
+        int x = feet.x + randN(40) - 20;
+        int y = feet.y + randN(40) - 20;
+        if (IsDeepWater(x, y)) Splash(x, y, true);
     }
-    (void)feet;
+    CSoundSources::GetInstance().Add(IsDeepWater(feet.x, feet.y) ? kSoundSplash : kSoundDirtCrunch, -1,
+                                     eSource_OneShot, feet.x, feet.y, 100.0f, 1.0f);
 }
 
 bool CVillager::BuryTargetBody() {
@@ -467,15 +481,22 @@ void CVillager::MakeFootprints() {
         float s = GetDrawScale();
         int x = x_ + static_cast<int>(p.dx * s), y = y_ + static_cast<int>(p.dy * s);
         int material = Map().GetMaterial(x, y);
-        // A footprint (kind 19) on sand, a splash (kind 0) in shallow water 60
-        // times in 100: the particles join here once the pool exists.
-        if (material == eMaterial_ShallowWater) randN(100);
+        if (material == eMaterial_Sand)
+            CParticles::GetInstance().Add(kFootprint, x, y, 5, false, -1, 3, false);
+        else if (material == eMaterial_ShallowWater && randN(100) < 60)
+            Splash(x - 25, y - 25, false);
         return;
     }
 }
 
 void CVillager::MakeDust() {
     if (randN(1000) >= 20) return;
-    // Dust (kind 4) on sand, unless it rains, joins here once the particle
-    // pool and the weather exist.
+    ruaPoint feet = GetFeetPoint();
+    int weather = CWeather::GetInstance().GetKind();
+    if (Map().GetMaterial(feet.x, feet.y) != eMaterial_Sand || weather == eWeather_Raining ||
+        weather == eWeather_Stormy)
+        return;
+    int x = x_ + randN(35) - 10;
+    int y = y_ + randN(15) + 40;
+    CParticles::GetInstance().Add(kDust, x, y, 1, false, 0, 6, false);
 }
