@@ -18,9 +18,6 @@ int GetHutProgressPercent(int) { return 0; }
 bool HasHoney() { return false; }
 bool StatueHasRoomForPusher() { return false; }
 
-int GetWeatherKind() { return 0; }
-int GetWetness() { return 0; }
-
 int CountGraves() { return 0; }
 
 bool IsTipShown(int) { return false; }
@@ -28,8 +25,6 @@ void QueueTip(int tip) { CProgressEvents::Get().QueueTip(tip, 0, false); }
 void MarkTipShown(int) {}
 
 bool HasPotionEffect(const CVillager&, int) { return false; }
-
-void AddParticle(int, int, int, int, bool, int, int, bool) {}
 
 // Nobody falls newly sick; a sick villager stays sick until healed.
 bool RollSickness(CVillager& villager) { return villager.GetPhysiology().IsSick(); }

@@ -13,7 +13,7 @@ namespace {
 
 using life_test::LifeFixture;
 
-constexpr int kWork = 43, kLaundry = 3, kPlaying = 18;
+constexpr int kWork = 43, kLaundry = 3, kPlaying = 18, kRain = 66;
 
 class BehaviorChoiceTest : public LifeFixture {
 protected:
@@ -37,6 +37,7 @@ TEST_F(BehaviorChoiceTest, ChoiceTable) {
     auto child = [](CVillager* v) { v->GetIdentity().SetAge(100); };
     auto sick = [](CVillager* v) { v->GetPhysiology().SetSick(true); };
     auto skilled = [](CVillager* v) { v->GetSkills().Set(eSkill_Research, 60); };
+    auto downpour = [] { LifeFixture::SetWeather(eWeather_Raining, 60); };
     const Row rows[] = {
         {"most tries come to nothing", none, {65}, -1},
         {"sick: not feeling well", sick, {66, 1}, 45},
@@ -68,6 +69,17 @@ TEST_F(BehaviorChoiceTest, ChoiceTable) {
          {66, 0, 35, 30, 31, 1}, 8},
         {"plenty: reflection", [&](CVillager* v) { LifeFixture::SetFood(9000); skilled(v); },
          {66, 0, 35, 30, 30, 71, 0}, 22},
+        {"plenty, cloudy: watching the clouds",
+         [&](CVillager* v) { LifeFixture::SetFood(9000); skilled(v); LifeFixture::SetWeather(eWeather_Cloudy, 0); },
+         {66, 0, 35, 30, 30, 71, 2}, 18},
+        {"heavy rain, liking rain: drinking it", [&](CVillager* v) { downpour(); v->AddLike(kRain); }, {66}, 60},
+        {"heavy rain: a fifth run for cover", [&](CVillager*) { downpour(); }, {66, 19, 1}, 142},
+        {"heavy rain, the draw fails: on to work", [&](CVillager*) { downpour(); }, {66, 20, 0, 50}, 118},
+        {"light rain is no reason", [](CVillager* v) { LifeFixture::SetWeather(eWeather_Stormy, 49); v->AddLike(kRain); },
+         {66, 0, 50}, 118},
+        {"pregnant in the rain", [&](CVillager* v) { downpour(); v->GetPhysiology().SetConceptionAge(300); }, {66}, 142},
+        {"a child disliking rain", [&](CVillager* v) { downpour(); child(v); v->AddDislike(kRain); }, {66, 16}, 142},
+        {"a child in puddles", [&](CVillager* v) { downpour(); child(v); }, {66, 16, 74}, 180},
         {"plenty: lonely at last", [&](CVillager* v) { LifeFixture::SetFood(9000); skilled(v); },
          {66, 0, 35, 30, 30, 70, 1, 51, 2}, 181},
     };
@@ -75,6 +87,7 @@ TEST_F(BehaviorChoiceTest, ChoiceTable) {
         SCOPED_TRACE(row.name);
         Village().Init();
         SetFood(60);
+        SetWeather(eWeather_Sunny, 0);
         CVillager* v = Plain(0, 1000, 1000);
         row.setup(v);
         Forget(v);
@@ -123,6 +136,14 @@ TEST_F(BehaviorChoiceTest, ChoresReachEveryEntry) {
         Draws({36, k});
         EXPECT_TRUE(v->GetActions().ChooseChoreBehavior(*v));
         EXPECT_EQ(v->GetBehavior(), expected[k]) << k;
+    }
+    // Puddles to clean up after the rain, once it has stopped.
+    SetWeather(eWeather_Sunny, 6);
+    for (int k : {1, 3}) {
+        Forget(v);
+        Draws({36, k});
+        v->GetActions().ChooseChoreBehavior(*v);
+        EXPECT_EQ(v->GetBehavior(), 196) << k;
     }
     v->AddLike(kLaundry);
     Forget(v);

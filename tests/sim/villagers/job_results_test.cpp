@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/log.h"
+#include "sim/world/particles.h"
 #include "tests/sim/villagers/life_fixture.h"
 
 namespace {
@@ -55,8 +56,6 @@ TEST_F(JobResultsTest, ResearchPaysBySkillLevelAndSpeed) {
     } rows[] = {
         {6, false, 1, {10, 2}, 4},  {3, false, 1, {10, 2}, 8},  {10, false, 1, {10, 2}, 2},
         {6, true, 1, {2}, 7},       {6, false, 3, {10, 2}, 7},  {6, true, 3, {2}, 10},
-        // A sparkle draws its kind and place, an accident its harm.
-        {6, false, 1, {9, 0, 3, 4, 2}, 4},
     };
     for (const auto& row : rows) {
         CResearchLevels::GetInstance().Reset();
@@ -69,6 +68,23 @@ TEST_F(JobResultsTest, ResearchPaysBySkillLevelAndSpeed) {
         EXPECT_EQ(draws_->Bounds().size(), row.draws.size());
     }
     Game()->SetBulkStepFlag(0);
+    CResearchLevels::GetInstance().Reset();
+    // One step in ten sparkles, never while catching up.
+    CParticles::GetInstance().Clear();
+    SetTech(0);
+    draws_.reset();
+    auto percents = std::make_shared<std::vector<int>>(std::vector<int>{9, 2});
+    plat::SetRandDrawSource([percents](int bound) {
+        if (bound != 100 || percents->empty()) return 0;
+        int v = percents->front();
+        percents->erase(percents->begin());
+        return v;
+    });
+    v->GetActions().CollectJobResult(*v, 26);
+    plat::SetRandDrawSource(nullptr);
+    EXPECT_EQ(CParticles::GetInstance().CountKind(2), 1);
+    EXPECT_EQ(Tech(), 4);
+    CParticles::GetInstance().Clear();
     // A small accident, and Magic's extra point.
     SetTech(0);
     SetLevel(6, 1);

@@ -10,6 +10,7 @@
 #include "game/statistics.h"
 #include "game/tech_points.h"
 #include "sim/behaviours/behavior.h"
+#include "sim/world/weather.h"
 #include "tests/sim/villagers/village_fixture.h"
 #include "tests/support/scripted_draws.h"
 
@@ -25,6 +26,7 @@ protected:
         CResearchLevels::GetInstance().Reset();
         CStatistics::GetInstance().Reset();
         Game()->SetSpeedSetting(6);
+        SetWeather(eWeather_Sunny, 0);
     }
     void TearDown() override {
         draws_.reset();
@@ -34,6 +36,7 @@ protected:
         CFoodStore::GetInstance().Reset();
         CTechPoints::GetInstance().Reset();
         CStatistics::GetInstance().Reset();
+        SetWeather(eWeather_Sunny, 0);
         VillageFixture::TearDown();
     }
     // Every draw from now on takes the next value (then 0); the bounds asked
@@ -52,6 +55,10 @@ protected:
         CTechPoints& tech = CTechPoints::GetInstance();
         tech.Adjust(-tech.GetTotal());
         tech.Adjust(total);
+    }
+    static void SetWeather(int kind, int wetness) {
+        CWeather::GetInstance().SetKind(kind);
+        CWeather::GetInstance().SetWetness(wetness);
     }
     static void SetLevel(int area, int level) {
         CResearchLevels& levels = CResearchLevels::GetInstance();
