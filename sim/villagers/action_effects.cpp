@@ -12,11 +12,11 @@
 void CActionQueue::PerformEffect(CVillager& villager, const CAction& action) {
     switch (action.type) {
         case eAction_EmitParticles:
-            CParticles::GetInstance().Add(action.p[0], action.p[1], action.p[2], 0, false, -1, 8, false);
+            CParticles::GetInstance().Add(action.p[0], action.p[1], action.p[2], 0, false, eMotion_None, 8, false);
             break;
         case eAction_EmitParticlesNearby:
             CParticles::GetInstance().Add(action.p[0], villager.GetX() + action.p[1], villager.GetY() + action.p[2], 0,
-                                          false, -1, 8, false);
+                                          false, eMotion_None, 8, false);
             break;
         case eAction_SpawnRareCollectible:
             // CCollections::SpawnRareItem
