@@ -1,13 +1,15 @@
 #include "sim/island_queries.h"
 
-#include "game/progress_events.h"
+#include "sim/progress/tip_manager.h"
+#include "sim/progress/villager_effects.h"
+#include "sim/puzzles/puzzle_manager.h"
 #include "sim/villagers/villager.h"
 #include "sim/villagers/villager_manager.h"
 
 namespace IslandQueries {
 
-bool IsPuzzleComplete(int) { return false; }
-int GetPuzzlePercent(int) { return 0; }
+bool IsPuzzleComplete(int puzzle) { return CPuzzleManager::GetInstance().IsComplete(puzzle); }
+int GetPuzzlePercent(int puzzle) { return CPuzzleManager::GetInstance().GetPercent(puzzle); }
 bool IsFireBurning() { return false; }
 bool IsOrchardTreePlanted(int) { return false; }
 bool IsOrchardTreeGrown(int) { return false; }
@@ -18,18 +20,15 @@ int GetHutProgressPercent(int) { return 0; }
 bool HasHoney() { return false; }
 bool StatueHasRoomForPusher() { return false; }
 
-int GetWeatherKind() { return 0; }
-int GetWetness() { return 0; }
-
 int CountGraves() { return 0; }
 
-bool IsTipShown(int) { return false; }
-void QueueTip(int tip) { CProgressEvents::Get().QueueTip(tip, 0, false); }
-void MarkTipShown(int) {}
+bool IsTipShown(int tip) { return CTipManager::GetInstance().IsShown(tip); }
+void QueueTip(int tip) { CTipManager::GetInstance().Queue(tip, 0, false); }
+void MarkTipShown(int tip) { CTipManager::GetInstance().MarkShown(tip); }
 
-bool HasPotionEffect(const CVillager&, int) { return false; }
-
-void AddParticle(int, int, int, int, bool, int, int, bool) {}
+bool HasPotionEffect(const CVillager& villager, int effect) {
+    return villager.HasTimedEffect(&CVillagerEffects::GetInstance(), effect);
+}
 
 // Nobody falls newly sick; a sick villager stays sick until healed.
 bool RollSickness(CVillager& villager) { return villager.GetPhysiology().IsSick(); }
@@ -38,16 +37,7 @@ void BecomePregnant(CVillager&, int, int, int, const char*, int, int) {}
 
 bool ChiefHelpsAt(int) { return false; }
 
-int GetPopulation() {
-    CVillagerManager& village = CVillagerManager::GetInstance();
-    int n = 0;
-    for (int i = 0; i < CVillagerManager::kSlots; ++i) {
-        if (!village.IsSlotInUse(i)) continue;
-        const CVillagerPhysiology& body = village.GetVillager(i)->GetPhysiology();
-        if (body.IsLiving()) n += 1 + (body.IsPregnant() ? body.GetBabyCount() : 0);
-    }
-    return n;
-}
+int GetPopulation() { return CVillagerManager::GetInstance().GetPopulation(); }
 
 int ChooseBabySex() { return -1; }
 

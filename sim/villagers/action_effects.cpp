@@ -4,6 +4,8 @@
 // status line, puzzles and the roster of the dead)
 // are called from here as they arrive; until then an effect does nothing.
 #include "game/status_line.h"
+#include "sim/progress/collections.h"
+#include "sim/puzzles/puzzle_manager.h"
 #include "sim/villagers/action_queue.h"
 #include "sim/villagers/villager.h"
 #include "sim/world/particles.h"
@@ -12,14 +14,14 @@
 void CActionQueue::PerformEffect(CVillager& villager, const CAction& action) {
     switch (action.type) {
         case eAction_EmitParticles:
-            CParticles::GetInstance().Add(action.p[0], action.p[1], action.p[2], 0, false, -1, 8, false);
+            CParticles::GetInstance().Add(action.p[0], action.p[1], action.p[2], 0, false, eMotion_None, 8, false);
             break;
         case eAction_EmitParticlesNearby:
             CParticles::GetInstance().Add(action.p[0], villager.GetX() + action.p[1], villager.GetY() + action.p[2], 0,
-                                          false, -1, 8, false);
+                                          false, eMotion_None, 8, false);
             break;
         case eAction_SpawnRareCollectible:
-            // CCollections::SpawnRareItem
+            CCollections::GetInstance().SpawnRareItem();
             break;
         case eAction_PlaySound:
             CSoundSources::GetInstance().Add(action.p[0], villager.GetIndex(), action.p[2], villager.GetX(),
@@ -32,10 +34,12 @@ void CActionQueue::PerformEffect(CVillager& villager, const CAction& action) {
             if (villager.IsSelected()) CStatusLine::GetInstance().ShowNumber(action.p[0], -1);
             break;
         case eAction_WorkOnPuzzle:
-            // CPuzzleManager::OnVillagerAction (p1, villager, p2)
+            CPuzzleManager::GetInstance().OnVillagerAction(action.p[0], &villager, action.p[1]);
             break;
         case eAction_ResetPuzzle:
-            // p1 16: CPotionBrewing::Clear; else CPuzzleManager::ResetPuzzle (p1)
+            // The brewing pot's reset (id 16) is its emptying, which arrives
+            // with the brewing itself.
+            if (action.p[0] != ePuzzle_PotionBrewing) CPuzzleManager::GetInstance().ResetPuzzle(action.p[0]);
             break;
         default:
             break;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/game.h"
+#include "game/sound_table.h"
 #include "game/status_line.h"
 #include "sim/behaviours/behavior.h"
 #include "sim/villagers/villager.h"
@@ -56,17 +57,12 @@ const CContentMap& Map() { return CContentMap::GetInstance(); }
 
 bool IsDeepWater(int x, int y) { return Map().GetMaterial(x, y) == eMaterial_DeepWater; }
 
+// A splash on the water: kind 0, a step a frame, no motion, under the swimmers.
+void Splash(int x, int y, bool centred) {
+    CParticles::GetInstance().Add(0, x, y, 1, false, eMotion_None, 1, centred);
+}
+
 bool Arrived(ruaPoint feet, int x, int y) { return Abs(feet.x - x) <= kArrival && Abs(feet.y - y) <= kArrival; }
-
-// Particle kinds and the sounds of a landing dive.
-constexpr int kSplash = 0;
-constexpr int kDust = 4;
-constexpr int kFootprint = 19;
-constexpr int kSoundSplash = 87;      // eSound_Splash1
-constexpr int kSoundDirtCrunch = 22;  // eSound_DirtCrunch2
-
-// A splash ring on the water's surface layer.
-void Splash(int x, int y, bool halfSize) { CParticles::GetInstance().Add(kSplash, x, y, 1, false, -1, 1, halfSize); }
 
 // Height of a thrown arc after t frames: it peaks at v^2 / 6.
 int ArcHeight(float launch, int t) { return static_cast<int>(launch * t - 1.5f * t * t); }
@@ -344,8 +340,8 @@ void CVillager::UpdateSwim(CAction&) {
     remX_ -= remX_ / 100 * 100;
     remY_ -= remY_ / 100 * 100;
     if (randN(100) < 5) {
-        ruaPoint f = GetFeetPoint();
-        Splash(f.x, f.y, true);
+        ruaPoint at = GetFeetPoint();
+        Splash(at.x, at.y, true);
     }
     SetSpeed(20);
 }
@@ -452,8 +448,8 @@ void CVillager::UpdateDive(CAction& a) {
         int y = feet.y + randN(40) - 20;
         if (IsDeepWater(x, y)) Splash(x, y, true);
     }
-    CSoundSources::GetInstance().Add(IsDeepWater(feet.x, feet.y) ? kSoundSplash : kSoundDirtCrunch, -1,
-                                     eSource_OneShot, feet.x, feet.y, 100.0f, 1.0f);
+    int sound = IsDeepWater(feet.x, feet.y) ? eSound_Splash1 : eSound_DirtCrunch2;
+    CSoundSources::GetInstance().Add(sound, -1, eSource_OneShot, feet.x, feet.y, 100.0f, 1.0f);
 }
 
 bool CVillager::BuryTargetBody() {
@@ -482,7 +478,7 @@ void CVillager::MakeFootprints() {
         int x = x_ + static_cast<int>(p.dx * s), y = y_ + static_cast<int>(p.dy * s);
         int material = Map().GetMaterial(x, y);
         if (material == eMaterial_Sand)
-            CParticles::GetInstance().Add(kFootprint, x, y, 5, false, -1, 3, false);
+            CParticles::GetInstance().Add(19, x, y, 5, false, eMotion_None, 3, false);
         else if (material == eMaterial_ShallowWater && randN(100) < 60)
             Splash(x - 25, y - 25, false);
         return;
@@ -492,11 +488,10 @@ void CVillager::MakeFootprints() {
 void CVillager::MakeDust() {
     if (randN(1000) >= 20) return;
     ruaPoint feet = GetFeetPoint();
-    int weather = CWeather::GetInstance().GetKind();
-    if (Map().GetMaterial(feet.x, feet.y) != eMaterial_Sand || weather == eWeather_Raining ||
-        weather == eWeather_Stormy)
+    const int weather = CWeather::GetInstance().GetKind();
+    if (Map().GetMaterial(feet.x, feet.y) != eMaterial_Sand || weather == eWeather_Raining || weather == eWeather_Stormy)
         return;
-    int x = x_ + randN(35) - 10;
-    int y = y_ + randN(15) + 40;
-    CParticles::GetInstance().Add(kDust, x, y, 1, false, 0, 6, false);
+    int dx = randN(35) - 10;
+    int dy = randN(15) + 40;
+    CParticles::GetInstance().Add(4, x_ + dx, y_ + dy, 1, false, eMotion_Rise, 6, false);
 }

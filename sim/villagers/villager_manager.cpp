@@ -300,9 +300,9 @@ void CVillagerManager::DrawVillager(int slot) {
         head.y += feet.y - (p.y + a.y);
         DrawFrame(GetSpriteGrid(eSprite_Ripple), feet.x - 32, feet.y - 32, static_cast<int>(GameClock() % 4), 0.4f);
         if (!CGameSpeed::GetInstance().IsPaused() && randN(100) < 5) {
-            int x = feet.x + randN(7) - 21;
-            int y = feet.y + randN(7) - 21;
-            CParticles::GetInstance().Add(0, x, y, 1, false, -1, 1, false);
+            int dx = randN(7) - 21;
+            int dy = randN(7) - 21;
+            CParticles::GetInstance().Add(0, feet.x + dx, feet.y + dy, 1, false, eMotion_None, 1, false);
         }
     } else {
         DrawCell(bodies, p.x, p.y, id.GetClothes(), column, s);

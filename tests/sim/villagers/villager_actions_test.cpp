@@ -124,6 +124,25 @@ TEST_F(ActionsTest, BlockedWalkGoesRoundByPathAndAChildAvoidsDeepWater) {
     }
 }
 
+TEST_F(ActionsTest, APathPastTheCornersOfRockNeverClipsThem) {
+    // Two rock cells meet at a corner; the path squeezes diagonally between
+    // them, and the walker starts a little off the line of the way points.
+    Paint(88, 80, 96, 88, 1, eMaterial_Rock);
+    Paint(80, 88, 88, 96, 1, eMaterial_Rock);
+    CVillager* v = Adult(0, 82, 86);
+    v->PlanToGo(100, 100, 100, ePriority_Normal);
+    v->StartNewBehavior();
+    bool sawPath = false;
+    for (int i = 0; i < 200 && !v->GetActions().IsEmpty(); ++i) {
+        v->Update();
+        sawPath |= v->GetActions().Head().type == eAction_FollowPath;
+        ruaPoint f = v->GetFeetPoint();
+        ASSERT_FALSE(CContentMap::GetInstance().IsBlocked(f.x, f.y)) << i << ": " << f.x << "," << f.y;
+    }
+    EXPECT_TRUE(sawPath);
+    EXPECT_EQ(v->GetFeetPoint(), ruaPoint(100, 100));
+}
+
 TEST_F(ActionsTest, WalkWithNoWayRoundGivesUp) {
     Paint(0, 0, 2048, 2048, 1, eMaterial_Rock);
     Paint(496, 496, 504, 504, 0, eMaterial_Grass);
