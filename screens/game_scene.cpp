@@ -31,7 +31,10 @@
 #include "screens/choose_clothes_dialog.h"
 #include "screens/game_scene_texts.h"
 #include "screens/message_dialog.h"
-#include "sim/island_queries.h"
+#include "sim/progress/collections.h"
+#include "sim/progress/population_watch.h"
+#include "sim/progress/tip_manager.h"
+#include "sim/puzzles/puzzle_manager.h"
 #include "sim/villagers/villager_manager.h"
 #include "sim/world/island_map.h"
 #include "sim/world/particles.h"
@@ -237,13 +240,15 @@ void CGameScene::OnActivated(bool on) {
     tutorialArmed_ = 0;
     CStatusLine& status = CStatusLine::GetInstance();
     status.Clear();
-    if (!IslandQueries::IsTipShown(eTTipStandAloneWelcome)) status.ShowNumber(eSayWelcome, -1);
+    if (!CTipManager::GetInstance().IsShown(eTTipStandAloneWelcome)) status.ShowNumber(eSayWelcome, -1);
     game_->SetReplanDeadline(Now() + kReplanSeconds);
     viewDragArmed_ = 0;
     held_ = -1;
     CParticles::GetInstance().Clear();
-    // CSharks::Clear, CIslandScenery::SetUpWorld, CPuzzleManager::ApplyAllToWorld
-    // and CPuzzleManager::UpdateAll join here, in that order, once they exist.
+    // CSharks::Clear and CIslandScenery::SetUpWorld join here, in that order,
+    // once they exist.
+    CPuzzleManager::GetInstance().ApplyAllToWorld();
+    CPuzzleManager::GetInstance().UpdateAll();
     CSoundBank::GetInstance()->ReapplyVolumes();
     RemoveChild(replayButton_);
     replayShown_ = 0;
@@ -284,7 +289,8 @@ void CGameScene::Tick() {
     }
     // 2 and 3. The clothes requests the behaviours leave for this screen.
     ServeClothesRequests();
-    // 4. CPuzzleManager::UpdateAll joins here (unless stopped) once it exists.
+    // 4. The puzzles.
+    if (!IsStopped()) CPuzzleManager::GetInstance().UpdateAll();
     // 5. The slow tick.
     uint32_t wall = getTimeSeconds();
     if (wall > slowTickTimer_) SlowTick(wall);
@@ -307,7 +313,8 @@ void CGameScene::Tick() {
             ruaPoint p = village.GetVillagerPosition(selected);
             CCamera::GetInstance().EdgeScroll(p.x, p.y);
         }
-        // CBirds::Update and CCollections::Update join here once they exist.
+        // CBirds::Update joins here once the birds exist.
+        CCollections::GetInstance().Update();
         CParticles::GetInstance().Update();
         // CSharks::Update joins here.
         CParticleEmitters::GetInstance().Update();
@@ -323,16 +330,15 @@ void CGameScene::SlowTick(uint32_t wall) {
     slowTickTimer_ = wall + kSlowTickGap;
     game_->SetReplanDeadline(Now() + kReplanSeconds);
     CMusicPlayer::GetInstance()->PlayNext(false);
-    // CPopulationWatch::Update (aging, upkeep, milestones, the paused
-    // island-event clock) joins here once the progress parts exist.
+    CPopulationWatch::GetInstance().Update();
     // CIslandScenery::UpdatePuddle and CRosterOfTheDead::PruneBurials join here.
     CVillagerManager::GetInstance().ChooseChiefCandidate();
     // CVillagerManager::ScareBirdsNearVillagers joins here with the birds; when
     // it reports birds taking off: PlayAtVolume (eSound_Parrots, 0.3).
-    if (IslandQueries::GetPopulation() <= 0) CStatusLine::GetInstance().ShowNumber(eSayGameOver, -1);
-    if (!IslandQueries::IsTipShown(eTTipStandAloneFinal) && IslandQueries::IsTipShown(eTTipInfo34) &&
-        IslandQueries::IsTipShown(eTTipInfo32) && IslandQueries::IsTipShown(eTTipInfo30))
-        IslandQueries::QueueTip(eTTipStandAloneFinal);
+    if (CVillagerManager::GetInstance().GetPopulation() <= 0) CStatusLine::GetInstance().ShowNumber(eSayGameOver, -1);
+    if (!CTipManager::GetInstance().IsShown(eTTipStandAloneFinal) && CTipManager::GetInstance().IsShown(eTTipInfo34) &&
+        CTipManager::GetInstance().IsShown(eTTipInfo32) && CTipManager::GetInstance().IsShown(eTTipInfo30))
+        CTipManager::GetInstance().Queue(eTTipStandAloneFinal, 0, false);
     ScheduleIslandEvent(wall);
     TutorialStep();
     PollTips();
@@ -341,7 +347,7 @@ void CGameScene::SlowTick(uint32_t wall) {
 void CGameScene::ScheduleIslandEvent(uint32_t wall) {
     CSavedGameBlock& block = game_->GetBlock();
     uint32_t now = Now();
-    if (now >= block.nextIslandEventTime && IslandQueries::GetPopulation() != 0) {
+    if (now >= block.nextIslandEventTime && CVillagerManager::GetInstance().GetPopulation() != 0) {
         CVillagerManager& village = CVillagerManager::GetInstance();
         int index = village.PickRandomVillagerIndex(true);
         if (!village.IsSlotInUse(index)) return;
@@ -368,8 +374,9 @@ void CGameScene::ArmTutorialMeasurement() {
 }
 
 void CGameScene::TutorialStep() {
-    using IslandQueries::IsTipShown;
-    using IslandQueries::QueueTip;
+    CTipManager& tips = CTipManager::GetInstance();
+    auto IsTipShown = [&](int tip) { return tips.IsShown(tip); };
+    auto QueueTip = [&](int tip) { tips.Queue(tip, 0, false); };
     ruaPoint camera = CCamera::GetInstance().GetPosition();
     auto movedMore = [&](int limit) {
         int dx = camera.x - tutorialSnapshot_.x;
@@ -388,27 +395,24 @@ void CGameScene::TutorialStep() {
     } else if (held_ != -1 && !IsTipShown(eTTipInfo6) && IsTipShown(eTTipInfo4)) {
         if (tutorialArmed_ && movedMore(30)) {
             QueueTip(eTTipInfo6);
-            IslandQueries::MarkTipShown(eTTipInfo2);
+            CTipManager::GetInstance().MarkShown(eTTipInfo2);
             tutorialArmed_ = 0;
         }
     }
 }
 
 void CGameScene::PollTips() {
-    // The tip manager's CTipManager::IsBusy, Poll (0, this screen) and
-    // GetCurrentInstruction join here once it exists: while no tip is on
-    // screen a pending tip is shown (the owner stays live) and hides the
-    // replay button; with none shown and an instruction current the replay
-    // button is added. Until then no tip is ever on screen or current.
-    const bool busy = false;
-    const int shown = -1;
-    const int instruction = -1;
-    if (!busy) {
+    // A tip shows with this screen live: its tick may run again from inside
+    // the bubble's loop, and finds the manager busy then, so no second
+    // bubble opens.
+    CTipManager& tips = CTipManager::GetInstance();
+    if (!tips.IsBusy()) {
+        int shown = tips.Poll(0, this);
         if (shown != -1) {
             RemoveChild(replayButton_);
             replayShown_ = 0;
         }
-        if (!replayShown_ && shown == -1 && instruction != -1) {
+        if (!replayShown_ && shown == -1 && tips.GetCurrentInstruction() != -1) {
             AddChild(replayButton_);
             replayShown_ = 1;
         }
@@ -428,9 +432,11 @@ void CGameScene::Draw() {
     // CMapOverlays::Draw (the map stamps) joins here.
     CDrawQueue& queue = CDrawQueue::GetInstance();
     queue.Begin(-camera.x, -camera.y, 1.0f);
-    // CBirds, CCollections and CIslandScenery queue here, in that order.
+    // CBirds::QueueDraw joins here with the birds.
+    CCollections::GetInstance().QueueDraw();
+    // CIslandScenery::QueueDraw joins here with the scenery.
     CParticles::GetInstance().QueueDraw();
-    // CPuzzleManager::QueueDrawAll joins here.
+    CPuzzleManager::GetInstance().QueueDrawAll();
     CVillagerManager::GetInstance().QueueDraw();
     // CSharks::QueueDraw and CRosterOfTheDead::QueueGraves join here.
     queue.Flush();
@@ -519,7 +525,7 @@ bool CGameScene::OnEvent(int kind, int id) {
         DeselectForLeaving();
         break;
     case eControl_ReplayTutorial:
-        // CTipManager::ReplayInstruction joins here once the tip manager exists.
+        CTipManager::GetInstance().ReplayInstruction();
         slowTickTimer_ = getTimeSeconds() - 1;
         RemoveChild(replayButton_);
         replayShown_ = 0;
@@ -608,7 +614,7 @@ const char* CGameScene::GetRankText(const CVillager& v) const {
 void CGameScene::UpdateVillagerPanel() {
     if (display_) DrawFrame();
     char text[64];
-    std::snprintf(text, sizeof(text), "%i", IslandQueries::GetPopulation());
+    std::snprintf(text, sizeof(text), "%i", CVillagerManager::GetInstance().GetPopulation());
     fields_[eField_Population]->SetText(text);
     std::snprintf(text, sizeof(text), "%i", CFoodStore::GetInstance().GetTotal());
     fields_[eField_Food]->SetText(text);

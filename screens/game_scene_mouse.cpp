@@ -18,7 +18,9 @@
 #include "game/status_line.h"
 #include "screens/game_scene.h"
 #include "screens/game_scene_texts.h"
-#include "sim/island_queries.h"
+#include "sim/progress/drop_targets.h"
+#include "sim/progress/tip_manager.h"
+#include "sim/puzzles/puzzle_manager.h"
 #include "sim/villagers/villager_manager.h"
 #include "sim/world/content_map.h"
 #include "sim/world/island_map.h"
@@ -52,7 +54,6 @@ constexpr int kGrabMarginBottom = 60;
 constexpr ruaPoint kViewCentre(500, 242);
 constexpr int kScrollDivisor = 20;
 constexpr int kNorthernSeaY = 500;
-constexpr int kSharksPuzzle = 10;
 constexpr int kFishingJob = 28;
 constexpr int kLeadership = 4;
 constexpr int kTopicStories = 71;
@@ -137,8 +138,8 @@ bool CGameScene::OnMouseDown(int x, int y) {
         if (picked != -1) {
             villagerArmed_ = 1;
             grab_ = ruaPoint(x, y);
-            IslandQueries::QueueTip(eTTipInfo4);
-            if (!IslandQueries::IsTipShown(eTTipInfo6)) ArmTutorialMeasurement();
+            CTipManager::GetInstance().Queue(eTTipInfo4, 0, false);
+            if (!CTipManager::GetInstance().IsShown(eTTipInfo6)) ArmTutorialMeasurement();
         } else {
             held_ = -1;
             viewDragArmed_ = 1;
@@ -149,7 +150,7 @@ bool CGameScene::OnMouseDown(int x, int y) {
             // the view drag and the villager. Until then no grave is found.
             OnClickGround(w.x, w.y);
         }
-        if (viewDragArmed_ && IslandQueries::IsTipShown(eTTipInstruct1) && !IslandQueries::IsTipShown(eTTipInfo2))
+        if (viewDragArmed_ && CTipManager::GetInstance().IsShown(eTTipInstruct1) && !CTipManager::GetInstance().IsShown(eTTipInfo2))
             ArmTutorialMeasurement();
     } else if (InTipArea(x, y)) {
         CSoundBank::GetInstance()->Play(eSound_Bongo4);
@@ -256,7 +257,7 @@ void CGameScene::DropVillager() {
         if (child) {
             CStatusLine::GetInstance().ShowNumber(eSayKidsCantSwim, -1);
         } else if (s.y < kNorthernSeaY) {
-            if (!IslandQueries::IsPuzzleComplete(kSharksPuzzle)) {
+            if (!CPuzzleManager::GetInstance().IsComplete(ePuzzle_Sharks)) {
                 Restart(v, eBehavior_RunAway, CBehaviorArgs(eSayRunningFromSharks));
                 return;
             }
@@ -268,9 +269,9 @@ void CGameScene::DropVillager() {
             if (!v.GetPhysiology().IsChief()) Restart(v, eBehavior_Fishing);
         }
     }
-    bool handled = false;
-    // Unless pregnant: CDropTargets::DropVillager (v) joins here with the drop
-    // targets, v's feet at s; the first item at its feet gives it a plan.
+    // The items at its feet come first: the first one found gives it a plan.
+    // A pregnant villager is not offered them.
+    bool handled = !pregnant && CDropTargets::GetInstance().DropVillager(&v);
     v.SetFeetPoint(d.x, d.y);
     if (!handled) {
         handled = DropOnHotspot(v);
@@ -293,7 +294,7 @@ bool CGameScene::DropOnHotspot(CVillager& v) {
     if (v.GetIdentity().IsChild() && !v.GetPhysiology().IsChief()) {
         static constexpr int kChildren[] = {8, 9, 10, 11, 12, 13, 15, 16, 28, 30, 31, 38};
         if (std::find(std::begin(kChildren), std::end(kChildren), h) == std::end(kChildren)) {
-            IslandQueries::QueueTip(eTTipStandAloneChildrenNoWork);
+            CTipManager::GetInstance().Queue(eTTipStandAloneChildrenNoWork, 0, false);
             return false;
         }
     }
@@ -301,7 +302,7 @@ bool CGameScene::DropOnHotspot(CVillager& v) {
     if (v.GetPhysiology().IsPregnant()) {
         static constexpr int kMothers[] = {13, 15, 28, 38};
         if (std::find(std::begin(kMothers), std::end(kMothers), h) == std::end(kMothers)) {
-            IslandQueries::QueueTip(eTTipStandAloneMommiesNoWork);
+            CTipManager::GetInstance().Queue(eTTipStandAloneMommiesNoWork, 0, false);
             return false;
         }
     }

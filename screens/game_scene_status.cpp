@@ -14,6 +14,8 @@
 #include "screens/game_scene.h"
 #include "screens/game_scene_texts.h"
 #include "sim/island_queries.h"
+#include "sim/progress/tip_manager.h"
+#include "sim/puzzles/puzzle_manager.h"
 #include "sim/villagers/villager_manager.h"
 #include "sim/world/content_map.h"
 
@@ -109,16 +111,6 @@ enum : int {
     eSayLookingExcitedly = 159,
 };
 
-enum : int {
-    ePuzzle_AlchemyLab = 2,
-    ePuzzle_Roster = 3,
-    ePuzzle_RainLift = 5,
-    ePuzzle_Ruins = 6,
-    ePuzzle_Bath = 7,
-    ePuzzle_Statue = 8,
-    ePuzzle_KeyJump = 13,
-    ePuzzle_SunDisk = 19,
-};
 constexpr int kScience = 0;
 constexpr int kRestoration = 3;
 constexpr int kClothingHut = 3;
@@ -192,8 +184,8 @@ void CGameScene::ShowObjectStatus(int wx, int wy) {
     case eHotspot_Bath:
         if (IsBathRepaired())
             ShowPlain(eSayBathRepaired);
-        else if (IslandQueries::GetPuzzlePercent(ePuzzle_Bath) >= 1)
-            status.ShowNumber(eSayBathProgress, IslandQueries::GetPuzzlePercent(ePuzzle_Bath));
+        else if (CPuzzleManager::GetInstance().GetPercent(ePuzzle_AncientBath) >= 1)
+            status.ShowNumber(eSayBathProgress, CPuzzleManager::GetInstance().GetPercent(ePuzzle_AncientBath));
         else
             ShowPlain(eSayBathNeedsRepairing);
         break;
@@ -209,7 +201,7 @@ void CGameScene::ShowObjectStatus(int wx, int wy) {
         }
         break;
     case eHotspot_AlchemyTable:
-        if (!IslandQueries::IsPuzzleComplete(ePuzzle_AlchemyLab)) {
+        if (!CPuzzleManager::GetInstance().IsComplete(ePuzzle_AlchemyLab)) {
             ShowPlain(eSayLabInRuins);
         } else if (int n = HerbsNeeded(); n > 0) {
             ShowBuiltIn(eSayNeedMoreHerbs, n);
@@ -226,7 +218,7 @@ void CGameScene::ShowObjectStatus(int wx, int wy) {
         break;
     case eHotspot_StatuePath:
         if (StatueStage() == 1) {
-            if (IslandQueries::GetPuzzlePercent(ePuzzle_Statue) >= 1) {
+            if (CPuzzleManager::GetInstance().GetPercent(ePuzzle_PrincessStatue) >= 1) {
                 if (Scaled(StatueSecondsLeft()) != 0) {
                     ShowTime(eSayTimeUntilRepaired, StatueSecondsLeft());
                 } else {
@@ -259,8 +251,8 @@ void CGameScene::ShowObjectStatus(int wx, int wy) {
     case eHotspot_Ruins:
         if (IsRuinsDugOut())
             ShowPlain(eSayRuins);
-        else if (IslandQueries::GetPuzzlePercent(ePuzzle_Ruins) >= 1)
-            status.ShowNumber(eSayRuinsProgress, IslandQueries::GetPuzzlePercent(ePuzzle_Ruins));
+        else if (CPuzzleManager::GetInstance().GetPercent(ePuzzle_Ruins) >= 1)
+            status.ShowNumber(eSayRuinsProgress, CPuzzleManager::GetInstance().GetPercent(ePuzzle_Ruins));
         break;
     case eHotspot_ClothingHutSite: ShowHutProgress(kClothingHut, eSayClothingHutProgress); break;
     case eHotspot_RosterOfDead:
@@ -274,11 +266,11 @@ void CGameScene::ShowObjectStatus(int wx, int wy) {
             // with the roster of the dead (modalDepth_ counts it).
             ++modalDepth_;
         } else {
-            status.ShowNumber(eSayRosterProgress, IslandQueries::GetPuzzlePercent(ePuzzle_Roster));
+            status.ShowNumber(eSayRosterProgress, CPuzzleManager::GetInstance().GetPercent(ePuzzle_RosterOfTheDead));
         }
         break;
     case eHotspot_Chalkboard:
-        if (IslandQueries::IsPuzzleComplete(ePuzzle_AlchemyLab))
+        if (CPuzzleManager::GetInstance().IsComplete(ePuzzle_AlchemyLab))
             ShowPlain(HasAnyPlans() ? eSayChalkBoardPlans : eSayChalkBoard);
         break;
     default: break;
@@ -314,7 +306,7 @@ void CGameScene::ShowDragHint(int wx, int wy) {
     case eHotspot_Firewood: hint(eSaySeesFirewood); return;
     case eHotspot_Kindling: hint(eSaySeesKindling); return;
     case eHotspot_BrokenLift:
-        hint(IslandQueries::IsPuzzleComplete(ePuzzle_RainLift) ? eSaySeesLift : eSaySeesBrokenLift);
+        hint(CPuzzleManager::GetInstance().IsComplete(ePuzzle_Lift) ? eSaySeesLift : eSaySeesBrokenLift);
         return;
     case eHotspot_AlchemyTable: hint(IsLabRestored() ? eSaySeesAlchemyTable : eSaySeesBrokenTable); return;
     case eHotspot_Foodbin: {
@@ -337,7 +329,7 @@ void CGameScene::ShowDragHint(int wx, int wy) {
         if (CResearchLevels::GetInstance().GetLevel(kRestoration) == 3 && StatueStage() < 2) hint(eSaySeesStatueStart);
         return;
     case eHotspot_SunDisk:
-        if (IslandQueries::IsPuzzleComplete(ePuzzle_SunDisk)) {
+        if (CPuzzleManager::GetInstance().IsComplete(ePuzzle_Door)) {
             hint(eSaySeesSunDisk);
             return;
         }
@@ -346,7 +338,7 @@ void CGameScene::ShowDragHint(int wx, int wy) {
         if (!IsRuinsDugOut()) hint(eSaySeesRubble);
         return;
     case eHotspot_KeyJump:
-        if (!IslandQueries::IsPuzzleComplete(ePuzzle_KeyJump)) hint(eSaySeesSomethingHanging);
+        if (!CPuzzleManager::GetInstance().IsComplete(ePuzzle_CliffKey)) hint(eSaySeesSomethingHanging);
         return;
     case eHotspot_ClothingHutSite:
         if (IslandQueries::IsHutBuilt(kClothingHut))
@@ -359,7 +351,7 @@ void CGameScene::ShowDragHint(int wx, int wy) {
     case eHotspot_LoveShack: hint(eSaySeesLoveShack); return;
     case eHotspot_RosterOfDead: hint(IsRosterUncovered() ? eSaySeesRoster : eSaySeesLeaves); return;
     case eHotspot_Chalkboard:
-        if (IslandQueries::IsPuzzleComplete(ePuzzle_AlchemyLab))
+        if (CPuzzleManager::GetInstance().IsComplete(ePuzzle_AlchemyLab))
             hint(HasAnyPlans() ? eSaySeesChalkBoardPlans : eSaySeesChalkBoard);
         return;
     case eHotspot_BurnedTorch: hint(eSayLeftBurnedTorch); return;
@@ -400,7 +392,7 @@ void CGameScene::ShowDragHint(int wx, int wy) {
         hint(CResearchLevels::GetInstance().GetLevel(kScience) == 3 ? eSaySeesResearchEquipment : eSaySeesDebris);
         return;
     case eObject_DiskRoomLid:
-        hint(IslandQueries::IsPuzzleComplete(ePuzzle_SunDisk) ? eSaySeesDiskRoom : eSaySeesMountain);
+        hint(CPuzzleManager::GetInstance().IsComplete(ePuzzle_Door) ? eSaySeesDiskRoom : eSaySeesMountain);
         return;
     case eObject_Ruins:
         if (IsRuinsDugOut()) hint(eSaySeesCaveEntrance);

@@ -1,6 +1,8 @@
 #pragma once
 // The string table ids the game screen shows: its panel, its status texts
 // and the tutorial tips it asks for.
+#include "sim/progress/tip_manager.h"
+
 namespace GameSceneText {
 
 enum : int {
@@ -68,19 +70,14 @@ enum : int {
     eChangeClothesConfirm = 1131,
 };
 
-// Tips (a tip's number is also its string id).
+// The tips the tip manager does not name itself (a tip's number is also its
+// string id).
 enum : int {
-    eTTipInstruct1 = 634,
-    eTTipInfo2 = 635,
     eTTipInfo4 = 637,
     eTTipInfo6 = 639,
-    eTTipInfo30 = 663,
     eTTipInfo32 = 665,
-    eTTipInfo34 = 667,
-    eTTipStandAloneWelcome = 668,
     eTTipStandAloneFinal = 680,
     eTTipStandAloneChildrenNoWork = 683,
-    eTTipStandAloneMommiesNoWork = 684,
 };
 
 }  // namespace GameSceneText

@@ -3,7 +3,6 @@
 // questions the game screen asks.
 #include "engine/game.h"
 #include "game/camera.h"
-#include "sim/island_queries.h"
 #include "sim/villagers/villager_manager.h"
 
 namespace {
@@ -12,13 +11,6 @@ namespace {
 constexpr int kChildPickRise = 18;
 constexpr int kAdultPickRise = 14;
 constexpr int kFindMargin = 10;
-
-bool InGroups(const CVillager& v, int groupFlags) {
-    int age = v.GetIdentity().GetAge();
-    if (age < VillagerAge::kGrown) return (groupFlags & 1) != 0;
-    if (age < 1000) return (groupFlags & 2) != 0;
-    return (groupFlags & 4) != 0;
-}
 
 }  // namespace
 
@@ -70,34 +62,4 @@ int CVillagerManager::PickRandomVillagerIndex(bool grownOnly) {
         candidates[n++] = i;
     }
     return n == 0 ? -1 : candidates[randN(n)];
-}
-
-bool CVillagerManager::CanPopulationGrow() const {
-    // The collections' and the Magic research's bonuses join here once the
-    // collections exist (CCollections::IsCollectionComplete).
-    int bonus = 0;
-    int huts = 0;
-    for (int hut = 0; hut < 3; ++hut)
-        if (IslandQueries::IsHutBuilt(hut)) ++huts;
-    int p = IslandQueries::GetPopulation();
-    if (p >= 90 + bonus) return false;
-    if (p < 10) return true;
-    if (p <= 16) return huts >= 1;
-    if (p <= 34) return huts >= 2;
-    return huts >= 3;
-}
-
-void CVillagerManager::StartBehaviorForGroupNoCount(int behavior, int groupFlags, int sex) {
-    for (int i = 0; i < kSlots; ++i) {
-        CVillager& v = slots_[i];
-        if (!v.IsActive() || !v.GetPhysiology().IsLiving() || v.IsBusy()) continue;
-        if (sex != -1 && v.GetIdentity().GetSex() != sex) continue;
-        if (!InGroups(v, groupFlags)) continue;
-        // A child with something in its hands is busy with it.
-        if (v.GetIdentity().IsChild() && v.GetCarriedItem() != -1) continue;
-        // Pregnant adults count among the adults here.
-        v.ClearActions();
-        v.StartBehavior(behavior);
-        v.StartNewBehavior();
-    }
 }

@@ -103,10 +103,6 @@ public:
     CVillager* FindVillagerAt(int x, int y, int excludeSlot, bool includeDead);
     // A random living villager (grown ones only when asked), -1 for none.
     int PickRandomVillagerIndex(bool grownOnly);
-    bool CanPopulationGrow() const;
-    // Every living villager of the groups (1 children, 2 adults, 4 elders)
-    // and sex (-1 any) that is not busy starts the behaviour afresh.
-    void StartBehaviorForGroupNoCount(int behavior, int groupFlags, int sex);
     ruaPoint GetVillagerPosition(int slot) const { return slots_[slot].GetPosition(); }
 
     // Real-time aging, every two seconds: the seconds since each villager was

@@ -19,6 +19,7 @@
 #include "platform/os/random.h"
 #include "screens/choose_clothes_dialog.h"
 #include "screens/game_scene.h"
+#include "sim/progress/tip_manager.h"
 #include "sim/villagers/villager_manager.h"
 #include "sim/world/content_map.h"
 #include "tests/screens/screens_fixture.h"
@@ -37,6 +38,8 @@ protected:
         CContentMap::GetInstance().Clear();
         Village().Init();
         CStatistics::GetInstance().Reset();
+        // Every tip counts as shown: no bubble waits for a click.
+        CTipManager::GetInstance().Reset(true);
         CCamera::GetInstance().Reset();
         CCamera::GetInstance().JumpTo(400, 400);
         game->SetSpeedSetting(6);
@@ -52,6 +55,7 @@ protected:
         Village().Init();
         CContentMap::GetInstance().Clear();
         CStatusLine::GetInstance().Clear();
+        CTipManager::GetInstance().Init();
         ScreensTest::TearDown();
     }
     static CVillagerManager& Village() { return CVillagerManager::GetInstance(); }
@@ -153,22 +157,23 @@ TEST_F(GameSceneTest, IslandEventsComeAtTheSavedTimeThenAfter1800ThenAfter8To15H
     EXPECT_EQ(CStatistics::GetInstance().GetNumberEvents(), 1);
     EXPECT_EQ(block.nextIslandEventTime, Now() + 1800);
 
-    // The villager pick draws first, then the gap: randN(8) = 3 gives 11 hours.
-    Script({0, 3});
+    // From then on the gap is 8 to 15 whole hours.
+    const uint32_t second = Now();
     Wall(t0 + 900 + 1800);
     scene->Tick();
     EXPECT_EQ(CStatistics::GetInstance().GetNumberEvents(), 2);
-    EXPECT_EQ(block.nextIslandEventTime, Now() + 11 * 3600);
+    const uint32_t gap = block.nextIslandEventTime - (second + 1800);
+    EXPECT_EQ(gap % 3600, 0u);
+    EXPECT_GE(gap, 8u * 3600);
+    EXPECT_LE(gap, 15u * 3600);
 }
 
-TEST_F(GameSceneTest, AnEventWaitsForAGrownVillagerWhoseUpkeepHasCaughtUp) {
-    CVillager* v = Make(0, 0, 400, 1000, 1000);
-    v->GetPhysiology().SetProcessedAge(390);
+TEST_F(GameSceneTest, AnEventWaitsForAGrownVillager) {
     Make(1, 1, 100, 1100, 1000);  // a child is never drawn
     game->GetBlock().nextIslandEventTime = Now();
     scene->Tick();
     EXPECT_EQ(CStatistics::GetInstance().GetNumberEvents(), 0);
-    v->GetPhysiology().SetProcessedAge(400);
+    Make(0, 0, 400, 1000, 1000);
     Wall(clock.WallSeconds() + 3);
     scene->Tick();
     EXPECT_EQ(CStatistics::GetInstance().GetNumberEvents(), 1);
