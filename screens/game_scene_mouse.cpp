@@ -18,9 +18,11 @@
 #include "game/status_line.h"
 #include "screens/game_scene.h"
 #include "screens/game_scene_texts.h"
+#include "screens/roster_of_the_dead_dialog.h"
 #include "sim/progress/drop_targets.h"
 #include "sim/progress/tip_manager.h"
 #include "sim/puzzles/puzzle_manager.h"
+#include "sim/villagers/roster_of_the_dead.h"
 #include "sim/villagers/villager_manager.h"
 #include "sim/world/content_map.h"
 #include "sim/world/island_map.h"
@@ -144,11 +146,16 @@ bool CGameScene::OnMouseDown(int x, int y) {
             held_ = -1;
             viewDragArmed_ = 1;
             ruaPoint w = camera.GetPosition() + ruaPoint(x, y);
-            // CRosterOfTheDead::GraveAt joins here with the graveyard: a grave
-            // under the point plays eSound_TwistedChimes, runs a modal
-            // CGraveDialog for it (modalDepth_ counts it), then disarms both
-            // the view drag and the villager. Until then no grave is found.
-            OnClickGround(w.x, w.y);
+            if (CGrave* grave = CRosterOfTheDead::GetInstance().GraveAt(w.x, w.y)) {
+                CSoundBank::GetInstance()->Play(eSound_TwistedChimes);
+                ++modalDepth_;
+                CGraveDialog dialog(0, grave);
+                dialog.RunModal(this, false);
+                viewDragArmed_ = 0;
+                villagerArmed_ = 0;
+            } else {
+                OnClickGround(w.x, w.y);
+            }
         }
         if (viewDragArmed_ && CTipManager::GetInstance().IsShown(eTTipInstruct1) && !CTipManager::GetInstance().IsShown(eTTipInfo2))
             ArmTutorialMeasurement();

@@ -13,9 +13,11 @@
 #include "game/string_table.h"
 #include "screens/game_scene.h"
 #include "screens/game_scene_texts.h"
+#include "screens/roster_of_the_dead_dialog.h"
 #include "sim/island_queries.h"
 #include "sim/progress/tip_manager.h"
 #include "sim/puzzles/puzzle_manager.h"
+#include "sim/villagers/roster_of_the_dead.h"
 #include "sim/villagers/villager_manager.h"
 #include "sim/world/content_map.h"
 
@@ -130,14 +132,20 @@ int StatueStage() { return 0; }                               // CPrincessStatue
 uint32_t StatueSecondsLeft() { return 0; }                    // CPrincessStatuePuzzle::GetSecondsLeft
 uint32_t TreeSecondsUntilGrown(int) { return 0; }             // COrchardPuzzle::GetSecondsUntilGrown
 bool IsRuinsDugOut() { return false; }                        // CRuinsDigPuzzle::IsDugOut
-bool IsRosterUncovered() { return false; }                    // CRosterOfTheDeadPuzzle::IsUncovered
+// CRosterOfTheDeadPuzzle::IsUncovered: the leaves are gone once the roster's
+// puzzle is complete.
+bool IsRosterUncovered() { return CPuzzleManager::GetInstance().IsComplete(ePuzzle_RosterOfTheDead); }
 bool HasAnyPlans() { return false; }                          // CBuildingPlans::HasAnyPlans
 int HutStage(int) { return 0; }                               // CHutsPuzzle::GetStage
 bool IsNearClam(int, int) { return false; }                   // CDoorKeysPuzzle::IsNearClam
 bool IsOnPearl(int, int) { return false; }                    // CDoorKeysPuzzle::IsOnPearl
 bool IsOnStatue(int, int) { return false; }                   // CPrincessStatuePuzzle::HitTest
 int SharksNear(int, int, int) { return 0; }                   // CSharks::CountNear
-const char* BuriedNameAt(int, int) { return nullptr; }        // CRosterOfTheDead::GraveAt
+const char* BuriedNameAt(int x, int y) {
+    const CGrave* grave = CRosterOfTheDead::GetInstance().GraveAt(x, y);
+    const CDeadVillagerRecord* record = grave ? CRosterOfTheDead::GetInstance().GetRecord(grave->recordIndex) : nullptr;
+    return record ? record->name : nullptr;
+}
 }  // namespace PuzzleState
 
 uint32_t Scaled(uint32_t seconds) {
@@ -262,9 +270,9 @@ void CGameScene::ShowObjectStatus(int wx, int wy) {
             SetCursor(false);
             viewDragArmed_ = 0;
             CSoundBank::GetInstance()->Play(eSound_TwistedChimes);
-            // The modal CRosterOfTheDeadDialog over this screen joins here
-            // with the roster of the dead (modalDepth_ counts it).
             ++modalDepth_;
+            CRosterOfTheDeadDialog dialog;
+            dialog.RunModal(this, false);
         } else {
             status.ShowNumber(eSayRosterProgress, CPuzzleManager::GetInstance().GetPercent(ePuzzle_RosterOfTheDead));
         }
