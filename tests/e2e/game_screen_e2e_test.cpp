@@ -1,7 +1,8 @@
 // The game screen of a new game through the headless driver on the real
 // assets: the island, the villagers and the frame on screen; a villager
 // carried by the mouse and put down elsewhere; time stopped and restarted with
-// the space bar.
+// the space bar; a named player's village saved on closing and shown again
+// on the next start.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -39,16 +40,18 @@ std::vector<std::string> Dumps(const std::string& out) {
 
 struct Villager {
     int slot, x, y;
+    std::string who;  // name, sex, age and skills
 };
 
 std::vector<Villager> VillagersOf(const std::string& dump) {
     std::vector<Villager> list;
-    const std::regex line(R"(villager (\d+) name \S+ sex [01] age \d+ pos (-?\d+),(-?\d+) )");
+    const std::regex line(R"(villager (\d+) (name \S+ sex [01] age \d+) pos (-?\d+),(-?\d+) .* (skills \S+) )");
     std::istringstream in(dump);
     std::string text;
     while (std::getline(in, text)) {
         std::smatch m;
-        if (std::regex_search(text, m, line)) list.push_back({std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3])});
+        if (std::regex_search(text, m, line))
+            list.push_back({std::stoi(m[1]), std::stoi(m[3]), std::stoi(m[4]), std::string(m[2]) + " " + std::string(m[5])});
     }
     return list;
 }
@@ -167,6 +170,38 @@ TEST(GameScreenE2e, SpaceStopsTimeAndStartsItAgain) {
     EXPECT_GE(speed, 999);
     ASSERT_TRUE(ViewOf(dumps[1], &speed, &cx, &cy, &selected));
     EXPECT_LT(speed, 999);
+}
+
+TEST(GameScreenE2e, APlayersVillageIsSavedOnClosingAndShownAgain) {
+    testing_support::TempDir dir;
+    // Play on the title asks for a name; Enter makes the player, whose new
+    // game goes on to the intro and from there to the village.
+    std::string command = std::string(HL_DRIVER_PATH) + " --game --frames 760 --user '" + dir.Path() + "'" +
+                          " --watch 'frame 560 click 370 335' --watch 'frame 610 key 84 84' --watch 'frame 612 key 65 97'" +
+                          " --watch 'frame 614 key 76 108' --watch 'frame 616 key 65 97' --watch 'frame 620 key 13 13'" +
+                          " --watch 'scene 14 enter 0' --watch 'frame 700 dump' --watch 'frame 701 close'";
+    int status = -1;
+    std::string first = e2e::Shell(command + " 2>/dev/null", &status);
+    ASSERT_EQ(status, 0) << first;
+    std::vector<std::string> before = Dumps(first);
+    ASSERT_EQ(before.size(), 1u) << first;
+    ASSERT_NE(before[0].find("scene 0"), std::string::npos) << before[0];
+    ASSERT_NE(before[0].find("player_name Tala"), std::string::npos) << before[0];
+
+    std::string second = RunGame(dir, {"frame 640 dump", "frame 641 close"}, &status);
+    ASSERT_EQ(status, 0) << second;
+    std::vector<std::string> after = Dumps(second);
+    ASSERT_EQ(after.size(), 1u) << second;
+    EXPECT_NE(after[0].find("scene 0"), std::string::npos);
+    EXPECT_NE(after[0].find("player_name Tala"), std::string::npos);
+    std::vector<Villager> a = VillagersOf(before[0]), b = VillagersOf(after[0]);
+    ASSERT_EQ(a.size(), b.size()) << after[0];
+    ASSERT_FALSE(a.empty());
+    for (size_t i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(a[i].slot, b[i].slot);
+        // The same villagers (a loaded village gathers at its centre).
+        EXPECT_EQ(a[i].who, b[i].who);
+    }
 }
 
 }  // namespace
