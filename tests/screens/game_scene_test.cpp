@@ -554,4 +554,47 @@ TEST_F(GameSceneTest, AClothesConfirmForAnEmptySlotWaitsAndOkStartsTheFitting) {
     EXPECT_EQ(Village().GetVillager(7)->GetBehavior(), 98);
 }
 
+// The tips as the slow tick polls them, with a bubble that closes at once.
+std::vector<int> g_bubbles;
+int QuickBubble(int tip, int, int, int, bool, ruaScene*) {
+    g_bubbles.push_back(tip);
+    return 0;
+}
+
+TEST_F(GameSceneTest, TheTutorialShowsItsTipsAndOffersToReplayTheCurrentInstruction) {
+    CTipManager& tips = CTipManager::GetInstance();
+    tips.Init();
+    tips.SetBubbleRunner(QuickBubble);
+    g_bubbles.clear();
+    auto slowTick = [&] {
+        Wall(clock.WallSeconds() + 3);
+        scene->Tick();
+    };
+    scene->Tick();
+    EXPECT_EQ(g_bubbles, std::vector<int>{668});
+    slowTick();
+    EXPECT_EQ(g_bubbles, (std::vector<int>{668, 634}));
+    EXPECT_FALSE(scene->IsReplayButtonShown()) << "a tip was shown on this poll";
+    slowTick();
+    EXPECT_TRUE(scene->IsReplayButtonShown());
+    EXPECT_EQ(scene->FindChild(CGameScene::eControl_ReplayTutorial) != nullptr, true);
+
+    // Pressing it hides it, and the next frame shows the instruction again.
+    scene->OnEvent(8, CGameScene::eControl_ReplayTutorial);
+    EXPECT_FALSE(scene->IsReplayButtonShown());
+    scene->Tick();
+    EXPECT_EQ(g_bubbles.back(), 634);
+    EXPECT_EQ(g_bubbles.size(), 3u);
+
+    // A drag of the view by more than 50 pixels after the instruction
+    // brings its follow-up.
+    plat::SetLeftButtonDown(true);
+    scene->OnMouse(2, 400, 300);
+    scene->OnMouse(1, 340, 300);
+    scene->OnMouse(3, 340, 300);
+    slowTick();
+    EXPECT_EQ(g_bubbles.back(), 635);
+    tips.SetBubbleRunner(nullptr);
+}
+
 }  // namespace
