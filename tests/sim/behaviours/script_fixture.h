@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "sim/behaviours/behavior.h"
+#include "sim/behaviours/script_services.h"
 #include "sim/villagers/villager_clock.h"
 #include "tests/sim/villagers/village_fixture.h"
 #include "tests/support/scripted_draws.h"
@@ -23,7 +24,7 @@ struct ScriptCase {
     void (*setup)(CVillager&);  // may be null
     std::vector<int> draws;
     const char* label;  // the label afterwards
-    const char* dump;   // the queue afterwards
+    std::string dump;   // the queue afterwards
     CBehaviorArgs args = CBehaviorArgs();
 };
 
@@ -58,6 +59,18 @@ protected:
         villager.GetPhysiology().SetConceptionAge(0);
         villager.GetPhysiology().SetChief(false);
         for (int s = 0; s < 5; ++s) villager.GetSkills().Set(s, 0);
+    }
+
+    void TearDown() override {
+        ScriptServices::SetStandInProgress(nullptr, nullptr);
+        VillageFixture::TearDown();
+    }
+    // Every puzzle complete and every orchard tree planted, or none.
+    static void AllDone(bool done) {
+        if (done)
+            ScriptServices::SetStandInProgress([](int) { return true; }, [](int) { return true; });
+        else
+            ScriptServices::SetStandInProgress(nullptr, nullptr);
     }
 
     // Starts the behaviour with those draws and gives the queue's dump.
