@@ -12,6 +12,7 @@
 #include "sim/villagers/villager_clock.h"
 #include "sim/world/content_map.h"
 #include "sim/world/island_map.h"
+#include "sim/world/particles.h"
 
 namespace {
 
@@ -303,9 +304,11 @@ void CVillagerManager::DrawVillager(int slot) {
         head.x += feet.x - (p.x + a.x);
         head.y += feet.y - (p.y + a.y);
         DrawFrame(GetSpriteGrid(eSprite_Ripple), feet.x - 32, feet.y - 32, static_cast<int>(GameClock() % 4), 0.4f);
-        // The swimmer's splash particle (kind 0, 5 in 100 frames) joins here
-        // once the particle pool exists.
-        if (!CGameSpeed::GetInstance().IsPaused()) randN(100);
+        if (!CGameSpeed::GetInstance().IsPaused() && randN(100) < 5) {
+            int dx = randN(7) - 21;
+            int dy = randN(7) - 21;
+            CParticles::GetInstance().Add(0, feet.x + dx, feet.y + dy, 1, false, eMotion_None, 1, false);
+        }
     } else {
         DrawCell(bodies, p.x, p.y, id.GetClothes(), column, s);
     }
