@@ -29,7 +29,7 @@ struct ScriptCase {
 };
 
 class ScriptFixture : public village_test::VillageFixture {
-protected:
+public:
     void SetUp() override {
         VillageFixture::SetUp();
         ASSERT_EQ(GameClock(), 0u);
@@ -73,6 +73,7 @@ protected:
             ScriptServices::SetStandInProgress(nullptr, nullptr);
     }
 
+protected:
     // Starts the behaviour with those draws and gives the queue's dump.
     std::string Run(BehaviorId id, std::vector<int> draws, const CBehaviorArgs& args = CBehaviorArgs()) {
         testing_support::ScriptedDraws scripted;
