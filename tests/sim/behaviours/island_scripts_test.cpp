@@ -3,50 +3,19 @@
 // capacity and every walk ends where a villager may stand.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "platform/os/random.h"
-#include "sim/world/waypoints.h"
 #include "tests/sim/behaviours/script_fixture.h"
 
 namespace {
 
 using script_test::ScriptFixture;
 
-// The ids of the four groups, and the block each parameterised one is given.
-const std::vector<int>& GroupIds() {
-    static const std::vector<int> ids = {
-        // leisure, play and rest
-        1, 6, 8, 12, 13, 18, 19, 21, 22, 23, 24, 46, 53, 79, 80, 85, 92, 93, 94, 99, 102,
-        // curiosity
-        25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 73, 74, 75, 76, 77, 78,
-        // work and chores
-        3, 9, 11, 15, 16, 17, 61, 70, 71, 81, 84, 86, 87, 98, 107, 108, 109,
-        // care, health and family
-        0, 4, 5, 45, 49, 50, 51, 52, 54, 89, 90, 95, 96, 97, 101, 103, 104, 105};
-    return ids;
-}
-
-class IslandScriptsTest : public ScriptFixture {
-protected:
-    void SetUp() override {
-        ScriptFixture::SetUp();
-        std::string assets = village_test::GeneratedFolder("assets", "cmap.dat");
-        if (assets.empty()) GTEST_SKIP() << "no generated island in this build";
-        std::filesystem::create_directories(exeDir + "assets");
-        for (const char* f : {"cmap.dat", "wpts.dat"})
-            std::filesystem::copy_file(assets + f, exeDir + "assets/" + f);
-        CContentMap::GetInstance().Load();
-        CWaypoints::GetInstance().Load();
-    }
-    void TearDown() override {
-        CWaypoints::GetInstance().Reset();
-        ScriptFixture::TearDown();
-    }
-};
+using IslandScriptsTest = script_test::IslandFixture;
+using script_test::GroupIds;
 
 enum Kind { eChild, eAdult, ePregnant, eChief, eSick, eKinds };
 const char* const kKindNames[eKinds] = {"child", "adult", "pregnant", "chief", "sick"};

@@ -4,6 +4,7 @@
 // behaviour with scripted draws and gives the queue's dump.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "sim/behaviours/behavior.h"
 #include "sim/behaviours/script_services.h"
 #include "sim/villagers/villager_clock.h"
+#include "sim/world/waypoints.h"
 #include "tests/sim/villagers/village_fixture.h"
 #include "tests/support/scripted_draws.h"
 
@@ -103,6 +105,35 @@ protected:
     CVillager* v = nullptr;
     std::vector<int> bounds;
     size_t used = 0;
+};
+
+// The ids of the four groups: leisure, curiosity, work, care.
+inline const std::vector<int>& GroupIds() {
+    static const std::vector<int> ids = {
+        1,  6,  8,  12, 13, 18, 19, 21, 22, 23, 24, 46, 53, 79, 80, 85, 92,  93,  94, 99, 102,
+        25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41,  42,  43, 73, 74, 75, 76, 77, 78,
+        3,  9,  11, 15, 16, 17, 61, 70, 71, 81, 84, 86, 87, 98, 107, 108, 109,
+        0,  4,  5,  45, 49, 50, 51, 52, 54, 89, 90, 95, 96, 97, 101, 103, 104, 105};
+    return ids;
+}
+
+// The same on the generated island's content map and waypoints.
+class IslandFixture : public ScriptFixture {
+public:
+    void SetUp() override {
+        ScriptFixture::SetUp();
+        std::string assets = village_test::GeneratedFolder("assets", "cmap.dat");
+        if (assets.empty()) GTEST_SKIP() << "no generated island in this build";
+        std::filesystem::create_directories(exeDir + "assets");
+        for (const char* f : {"cmap.dat", "wpts.dat"})
+            std::filesystem::copy_file(assets + f, exeDir + "assets/" + f);
+        CContentMap::GetInstance().Load();
+        CWaypoints::GetInstance().Load();
+    }
+    void TearDown() override {
+        CWaypoints::GetInstance().Reset();
+        ScriptFixture::TearDown();
+    }
 };
 
 }  // namespace script_test

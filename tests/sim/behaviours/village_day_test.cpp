@@ -4,58 +4,34 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "platform/os/random.h"
-#include "sim/world/waypoints.h"
 #include "tests/sim/behaviours/script_fixture.h"
 
 namespace {
 
-using script_test::ScriptFixture;
 
-class VillageDayTest : public ScriptFixture {
-protected:
-    void SetUp() override {
-        ScriptFixture::SetUp();
-        std::string assets = village_test::GeneratedFolder("assets", "cmap.dat");
-        if (assets.empty()) GTEST_SKIP() << "no generated island in this build";
-        std::filesystem::create_directories(exeDir + "assets");
-        for (const char* f : {"cmap.dat", "wpts.dat"})
-            std::filesystem::copy_file(assets + f, exeDir + "assets/" + f);
-        CContentMap::GetInstance().Load();
-        CWaypoints::GetInstance().Load();
-        Village().Init();
-    }
-    void TearDown() override {
-        CWaypoints::GetInstance().Reset();
-        ScriptFixture::TearDown();
-    }
-};
+using VillageDayTest = script_test::IslandFixture;
 
 // The behaviours a villager of the four groups may turn to when it has
 // nothing to do, with the block of those that take one. Embracing and healing
-// are left out: they start when the player drops a villager on another.
-struct Choice {
-    int id;
-    int block;
-};
-const Choice kChoices[] = {
-    {1, 0},  {6, 0},  {8, 0},  {12, 0}, {13, 0}, {18, 0}, {19, 0}, {21, 0}, {22, 0}, {23, 0},  {24, 0},
-    {46, 0}, {53, 0}, {79, 0}, {80, 0}, {85, 0}, {92, 0}, {93, 0}, {94, 0}, {99, 0}, {102, 0}, {25, 0},
-    {26, 0}, {27, 0}, {28, 0}, {29, 0}, {30, 0}, {31, 0}, {32, 0}, {33, 0}, {34, 0}, {35, 0},  {36, 0},
-    {37, 0}, {38, 0}, {39, 0}, {40, 0}, {41, 0}, {42, 0}, {43, 0}, {73, 0}, {74, 0}, {75, 0},  {76, 0},
-    {77, 0}, {78, 0}, {3, 0},  {9, 1},  {11, 0}, {15, 0}, {16, 0}, {17, 0}, {61, 0}, {70, 0},  {71, 0},
-    {84, 0}, {86, 2}, {87, 0}, {98, 0}, {107, 0}, {108, 0}, {109, 0}, {0, 0}, {5, 0}, {45, 0},
-    {49, 0}, {50, 0}, {52, 0}, {54, 0}, {90, 0}, {95, 0}, {96, 0}, {97, 0}, {101, 0}, {103, 0},
-    {104, 0}, {105, 0}};
+// are left out: they start when the player drops a villager on another; the
+// burial waits for a body.
+std::vector<std::pair<int, int>> Choices() {
+    std::vector<std::pair<int, int>> out;
+    for (int id : script_test::GroupIds())
+        if (id != 4 && id != 51 && id != 81) out.emplace_back(id, id == 9 ? 1 : id == 86 || id == 87 ? 2 : 0);
+    return out;
+}
 
 TEST_F(VillageDayTest, FoundersCarryOutTheirBehavioursForADay) {
+    Village().Init();
     plat::SeedRand(20261226u);
     Village().SpawnFounders();
+    const std::vector<std::pair<int, int>> choices = Choices();
     ASSERT_EQ(Village().CountInUse(), 7);
     std::map<std::string, int> labels;
     std::map<int, uint32_t> idleSince;
@@ -82,8 +58,8 @@ TEST_F(VillageDayTest, FoundersCarryOutTheirBehavioursForADay) {
             }
             auto it = idleSince.emplace(slot, GameClock()).first;
             if (GameClock() - it->second < 2) continue;
-            const Choice& c = kChoices[randN(static_cast<int>(std::size(kChoices)))];
-            v->StartBehavior(c.id, CBehaviorArgs(c.block));
+            const auto& [id, block] = choices[static_cast<size_t>(randN(static_cast<int>(choices.size())))];
+            v->StartBehavior(id, CBehaviorArgs(block));
             ++starts;
             idleSince.erase(slot);
             ASSERT_LT(v->GetActions().Count(), CActionQueue::kCapacity);
