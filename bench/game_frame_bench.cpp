@@ -1,6 +1,7 @@
 // One whole frame of the game screen, headless: its tick (150 villagers
 // walking, 512 particles, rain) and its drawing (map tiles, the draw queue,
-// the weather, the frame and its texts) on the generated assets.
+// the weather, the frame and its texts) on the generated assets; then the
+// tick alone and the drawing alone (argument 0, 1, 2).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -16,6 +17,7 @@
 #include "platform/os/random.h"
 #include "platform/window/window_backend.h"
 #include "screens/game_scene.h"
+#include "sim/progress/tip_manager.h"
 #include "sim/villagers/villager_manager.h"
 #include "sim/world/content_map.h"
 #include "sim/world/island_map.h"
@@ -37,6 +39,8 @@ void BM_GameScreenFrame(benchmark::State& state) {
     game->SetSpeedSetting(6);
     CGameSpeed::GetInstance().SetSpeed(6);
     game->GetBlock().nextIslandEventTime = 0xffffffffu;
+    // Every tip counts as shown: no bubble waits for a click.
+    CTipManager::GetInstance().Reset(true);
 
     CContentMap::GetInstance().Load();
     CIslandMap::GetInstance().Load();
@@ -70,8 +74,9 @@ void BM_GameScreenFrame(benchmark::State& state) {
             v->PlanToGo(f.x < 1400 ? 1600 : 1150, f.y, 100, ePriority_Normal);
             v->StartNewBehavior();
         }
-        scene->Update();
-        scene->Render();
+        // 0 the whole frame, 1 its tick alone, 2 its drawing alone.
+        if (state.range(0) != 2) scene->Update();
+        if (state.range(0) != 1) scene->Render();
         clock.AdvanceMs(33);
         drawnVillagers = village.CountInUse();
     }
@@ -88,6 +93,6 @@ void BM_GameScreenFrame(benchmark::State& state) {
     ruaDisplay::Destroy();
     plat::SetExePathOverride("");
 }
-BENCHMARK(BM_GameScreenFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameScreenFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
