@@ -20,9 +20,6 @@ int GetHutProgressPercent(int) { return 0; }
 bool HasHoney() { return false; }
 bool StatueHasRoomForPusher() { return false; }
 
-int GetWeatherKind() { return 0; }
-int GetWetness() { return 0; }
-
 int CountGraves() { return 0; }
 
 bool IsTipShown(int tip) { return CTipManager::GetInstance().IsShown(tip); }
@@ -32,8 +29,6 @@ void MarkTipShown(int tip) { CTipManager::GetInstance().MarkShown(tip); }
 bool HasPotionEffect(const CVillager& villager, int effect) {
     return villager.HasTimedEffect(&CVillagerEffects::GetInstance(), effect);
 }
-
-void AddParticle(int, int, int, int, bool, int, int, bool) {}
 
 // Nobody falls newly sick; a sick villager stays sick until healed.
 bool RollSickness(CVillager& villager) { return villager.GetPhysiology().IsSick(); }

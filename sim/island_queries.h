@@ -1,7 +1,7 @@
 #pragma once
 // What the villagers' choices, jobs and upkeep ask of the rest of the island:
-// the puzzles, the fire, the orchard, the weather, the tips, potions, the
-// graveyard, and the village's population and family matters.
+// the puzzles, the fire, the orchard, the tips, potions, the graveyard, and
+// the village's population and family matters.
 //
 // Each function here answers for its owner. Until an owner exists in the
 // game, its functions give the answer of an island where that thing is not
@@ -29,10 +29,6 @@ int GetHutProgressPercent(int hut);
 bool HasHoney();
 bool StatueHasRoomForPusher();
 
-// The weather's kind (0 sunny ... 4 foggy) and wetness 0-100.
-int GetWeatherKind();
-int GetWetness();
-
 // The graves of the roster of the dead.
 int CountGraves();
 
@@ -43,9 +39,6 @@ void MarkTipShown(int tip);
 
 // A potion's effect (EffectId) on the villager.
 bool HasPotionEffect(const CVillager& villager, int effect);
-
-// A particle of the island's pool.
-void AddParticle(int kind, int x, int y, int frameDelay, bool loop, int motion, int layer, bool halfSize);
 
 // The village's family matters.
 // Whether the villager falls (or stays) sick this age unit.

@@ -11,14 +11,15 @@
 #include "sim/villagers/life_ids.h"
 #include "sim/villagers/villager.h"
 #include "sim/villagers/villager_manager.h"
+#include "sim/world/weather.h"
 
 using namespace LifeIds;
 
 namespace {
 
 bool IsRainy() {
-    int kind = IslandQueries::GetWeatherKind();
-    return kind == kWeatherRaining || kind == kWeatherStormy;
+    int kind = CWeather::GetInstance().GetKind();
+    return kind == eWeather_Raining || kind == eWeather_Stormy;
 }
 
 bool Start(CVillager& v, BehaviorId id) {
@@ -82,7 +83,7 @@ void CActionQueue::ChooseNextBehavior(CVillager& v) {
         StartBurial(v, dead);
         return;
     }
-    if (IsRainy() && IslandQueries::GetWetness() >= 50 && ChooseRainReaction(v)) return;
+    if (IsRainy() && CWeather::GetInstance().GetWetness() >= 50 && ChooseRainReaction(v)) return;
     if (body.GetJob() != 0 && WorkAtAssignedObject(v)) return;
 
     CFoodStore& food = CFoodStore::GetInstance();
@@ -158,7 +159,7 @@ bool CActionQueue::ChooseChildBehavior(CVillager& v) {
         if (v.Likes(kTopicRain)) return Start(v, kBehaviorDrinkingRain);
         if (v.Dislikes(kTopicRain)) return Start(v, kBehaviorOutOfTheRain);
     }
-    if (IslandQueries::GetWetness() >= 50 && randN(100) < 75 && IsRainy()) return Start(v, 180);
+    if (CWeather::GetInstance().GetWetness() >= 50 && randN(100) < 75 && IsRainy()) return Start(v, 180);
     if (v.Likes(kTopicPlaying)) {
         switch (randN(5)) {
             case 0: return Start(v, kBehaviorDancing);
@@ -184,7 +185,7 @@ bool CActionQueue::ChooseChildBehavior(CVillager& v) {
         case 4: return Start(v, kBehaviorDancing);
         case 6: {
             CVillagerManager& village = CVillagerManager::GetInstance();
-            if (IslandQueries::IsRainLiftRepaired() && IslandQueries::GetWetness() == 0 &&
+            if (IslandQueries::IsRainLiftRepaired() && CWeather::GetInstance().GetWetness() == 0 &&
                 !village.FindVillagerInBehavior(109)) {
                 v.StartBehavior(92);
                 village.FindPlaymate(v);
@@ -252,7 +253,7 @@ bool CActionQueue::StartUnsure(CVillager& v) { return Start(v, kBehaviorUnsure);
 bool CActionQueue::ChooseChoreBehavior(CVillager& v) {
     if (randN(100) < 36) return false;
     if (v.Likes(kTopicLaundry) && randN(100) < 50) return Start(v, kBehaviorLaundry);
-    const bool puddles = IslandQueries::GetWetness() > 5 && !IsRainy();
+    const bool puddles = CWeather::GetInstance().GetWetness() > 5 && !IsRainy();
     switch (randN(8)) {
         case 0: Start(v, 144); break;
         case 1:
@@ -354,7 +355,7 @@ bool CActionQueue::ChooseReflectiveBehavior(CVillager& v) {
             break;
         case 1: Start(v, 46); break;
         default:
-            if (!v.Dislikes(kTopicDancing) && IslandQueries::GetWeatherKind() == kWeatherCloudy) Start(v, 18);
+            if (!v.Dislikes(kTopicDancing) && CWeather::GetInstance().GetKind() == eWeather_Cloudy) Start(v, 18);
             break;
     }
     return true;

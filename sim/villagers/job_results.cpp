@@ -19,6 +19,7 @@
 #include "sim/villagers/villager.h"
 #include "sim/villagers/villager_clock.h"
 #include "sim/villagers/villager_manager.h"
+#include "sim/world/particles.h"
 
 using namespace LifeIds;
 
@@ -63,14 +64,14 @@ void ResearchStep(CVillager& v) {
             case 0: {
                 int px = x + randN(10);
                 int py = y + randN(10);
-                IslandQueries::AddParticle(2, px, py, 1, false, 2, 7, false);
+                CParticles::GetInstance().Add(2, px, py, 1, false, 2, 7, false);
                 break;
             }
-            case 1: IslandQueries::AddParticle(21, x - 40, y - 40, 1, false, 0, 7, false); break;
+            case 1: CParticles::GetInstance().Add(21, x - 40, y - 40, 1, false, 0, 7, false); break;
             default: {
                 int px = x + randN(10);
                 int py = y + randN(10);
-                IslandQueries::AddParticle(7, px, py, 1, false, 0, 7, false);
+                CParticles::GetInstance().Add(7, px, py, 1, false, 0, 7, false);
                 break;
             }
         }

@@ -1,7 +1,7 @@
 #pragma once
 // The numbers the villagers' choices, jobs and upkeep speak in: topics of
-// likes and dislikes, the behaviours they start by name, texts, tips,
-// puzzles, weather kinds and work places.
+// likes and dislikes, the behaviours they start by name, texts, puzzles
+// and technology areas.
 namespace LifeIds {
 
 // Topics.
@@ -70,11 +70,6 @@ constexpr int kPuzzleBath = 7;
 constexpr int kPuzzleStatue = 8;
 constexpr int kPuzzleSharks = 10;
 constexpr int kPuzzleCliffKey = 13;
-
-// Weather kinds.
-constexpr int kWeatherCloudy = 1;
-constexpr int kWeatherRaining = 2;
-constexpr int kWeatherStormy = 3;
 
 // Technology areas.
 constexpr int kAreaScience = 0;

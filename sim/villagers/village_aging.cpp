@@ -44,10 +44,11 @@ uint32_t Stamp(uint32_t now) { return now != 0 ? now : 1; }
 }  // namespace
 
 uint32_t CVillagerManager::LimitUnspentSeconds(uint64_t seconds, int speed) {
+    // Stopped time is lost, however long the stop.
+    if (speed >= CGameSpeed::kStop) return 0;
     if (seconds > kDay) return kDay;
     uint32_t cap = speed == 3 ? 38200 : speed == 10 ? 23800 : 31000;
-    uint32_t store = seconds > cap ? cap : static_cast<uint32_t>(seconds);
-    return speed >= CGameSpeed::kStop ? 0 : store;
+    return seconds > cap ? cap : static_cast<uint32_t>(seconds);
 }
 
 void CVillagerManager::AllVillagersRealtimeAging() {
@@ -83,7 +84,11 @@ void CVillagerManager::AllVillagersRealtimeAging() {
         body.SetLastStamp(Stamp(now));
         const uint32_t units = body.GetUnspentSeconds() / unit;
         CVillagerIdentity& id = v.GetIdentity();
+        // A child grows about its feet, so it never grows into the rock
+        // beside it.
+        const ruaPoint feet = v.GetFeetPoint();
         id.AddAge(static_cast<int>(units));
+        if (units != 0) v.SetFeetPoint(feet.x, feet.y);
         CStatistics& stats = CStatistics::GetInstance();
         if (int64_t{id.GetAge()} > int64_t{VillagerAge::kUnitsPerYear} * stats.GetOldestVillager())
             stats.SetOldestVillager(id.GetAge() / VillagerAge::kUnitsPerYear);
