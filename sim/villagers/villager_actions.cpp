@@ -8,6 +8,7 @@
 #include "game/status_line.h"
 #include "sim/behaviours/behavior.h"
 #include "sim/villagers/villager.h"
+#include "sim/villagers/roster_of_the_dead.h"
 #include "sim/villagers/villager_manager.h"
 #include "game/sound_table.h"
 #include "sim/world/content_map.h"
@@ -63,16 +64,6 @@ void Splash(int x, int y, bool centred) {
 }
 
 bool Arrived(ruaPoint feet, int x, int y) { return Abs(feet.x - x) <= kArrival && Abs(feet.y - y) <= kArrival; }
-
-// Particle kinds and the sounds of a landing dive.
-constexpr int kSplash = 0;
-constexpr int kDust = 4;
-constexpr int kFootprint = 19;
-constexpr int kSoundSplash = 87;      // eSound_Splash1
-constexpr int kSoundDirtCrunch = 22;  // eSound_DirtCrunch2
-
-// A splash ring on the water's surface layer.
-void Splash(int x, int y, bool halfSize) { CParticles::GetInstance().Add(kSplash, x, y, 1, false, -1, 1, halfSize); }
 
 // Height of a thrown arc after t frames: it peaks at v^2 / 6.
 int ArcHeight(float launch, int t) { return static_cast<int>(launch * t - 1.5f * t * t); }
@@ -472,7 +463,7 @@ bool CVillager::BuryTargetBody() {
     CVillager* body = village.GetVillager(slot);
     if (body->IsSelected()) village.DeselectAll();
     body->SetActive(false);
-    // The roster of the dead records the body with its burier here once it exists.
+    CRosterOfTheDead::GetInstance().AddDead(*body, slot_);
     return true;
 }
 
