@@ -1,5 +1,6 @@
 #include "sim/behaviours/script_services.h"
 
+#include "game/sound_table.h"
 #include "sim/villagers/villager_manager.h"
 
 namespace ScriptServices {
@@ -23,5 +24,18 @@ CVillager* PickRandomVillager(int, int, bool, int* count) {
 
 int GetPopulation() { return CVillagerManager::GetInstance().CountInUse(); }
 bool CanPopulationGrow() { return true; }
+
+int GetCollectionFoundCount(int) { return 0; }
+bool IsCollectionTier2(int) { return false; }
+bool IsCollectionTier3(int) { return false; }
+
+int GetNoVoiceSound(const CVillager& villager) {
+    const CVillagerIdentity& id = villager.GetIdentity();
+    // A name index is never negative in a checked record; the remainder is
+    // kept in range all the same.
+    const int first = id.GetFirstNameIndex() < 0 ? 0 : id.GetFirstNameIndex();
+    if (id.IsFemale()) return eSound_Femaleno_First + first % 11;
+    return eSound_Maleno_First + first % 10;
+}
 
 }  // namespace ScriptServices
