@@ -122,7 +122,9 @@ TEST_F(ChiefTest, MagicFoodIsConjuredTwice) {
     EXPECT_EQ(Count(eAction_CollectJobResult), 2);
     EXPECT_EQ(Count(eAction_EmitParticles), 14);
     for (int i = 0; i < Queue().Count(); ++i)
-        if (Queue().Get(i).type == eAction_CollectJobResult) EXPECT_EQ(Queue().Get(i).p[0], 43);
+        if (Queue().Get(i).type == eAction_CollectJobResult) {
+            EXPECT_EQ(Queue().Get(i).p[0], 43);
+        }
     EXPECT_EQ(Last().p[0], eBodyPosition_Sitting);
 }
 
