@@ -15,9 +15,11 @@ namespace {
 
 TEST(VillageE2e, TheDumpListsTheFoundersOfANewGame) {
     testing_support::TempDir dir;
+    // The title comes after the splash movie and its three pictures (16
+    // seconds) and the loading screen: at about frame 500.
     std::string command = std::string(HL_DRIVER_PATH) + " --game --frames 900 --user '" + dir.Path() + "'" +
                           " --watch 'scene 1 jump 86400' --watch 'scene 1 drag 300 300 420 360'" +
-                          " --watch 'frame 60 dump' --watch 'frame 61 close'";
+                          " --watch 'frame 600 dump' --watch 'frame 601 close'";
     int status = -1;
     std::string out = e2e::Shell(command + " 2>/dev/null", &status);
     ASSERT_EQ(status, 0) << out;
