@@ -23,7 +23,7 @@ TEST_F(ChiefTest, DirectingWorkWithoutAStationQueuesNothing) {
         v->ClearActions();
         v->GetPhysiology().SetJob(job);
         ScriptedDraws draws;
-        ASSERT_TRUE(Run(129));
+        ASSERT_TRUE(Start(129));
         // The label stands: the queue is not even started.
         EXPECT_EQ(Label(), "Directing work") << job;
         EXPECT_EQ(Dump(), "-") << job;
@@ -54,7 +54,7 @@ TEST_F(ChiefTest, DirectingWorkStandsAtTheJobsStation) {
         ScriptedDraws draws;
         if (c.coin >= 0) draws.Then({c.coin});
         draws.Then({1, 29, 0});
-        ASSERT_TRUE(Run(129));
+        ASSERT_TRUE(Start(129));
         EXPECT_EQ(draws.Bounds()[0], c.coin >= 0 ? 100 : 3) << c.job;
         auto gos = Gos();
         ASSERT_EQ(gos.size(), 2u);
@@ -72,7 +72,7 @@ TEST_F(ChiefTest, DirectingWorkStandsAtTheJobsStation) {
 
 TEST_F(ChiefTest, InspectionsWithoutStepsEndInNothing) {
     for (BehaviorId id : {131, 134}) {
-        ASSERT_TRUE(Run(id));
+        ASSERT_TRUE(Start(id));
         EXPECT_EQ(Label(), "Nothing") << id;
         EXPECT_EQ(Dump(), "-");
     }
@@ -82,12 +82,12 @@ TEST_F(ChiefTest, ThePrideOfTheTribeTurnsOnFiveThousandFood) {
     CFoodStore& food = CFoodStore::GetInstance();
     food.Reset();
     food.Adjust(4999 - food.GetTotal());
-    Run(133);
+    Start(133);
     EXPECT_EQ(Label(), "Contemplating the tribe");
     food.Adjust(1);
     v->ClearActions();
     ScriptedDraws draws({0, 0, 0, 0, 0, 4});
-    Run(133);
+    Start(133);
     EXPECT_EQ(Label(), "Proud of the tribe");
     // The hill, three long looks and the five quick points.
     EXPECT_EQ(Count(eAction_Wait), 8);
@@ -105,7 +105,7 @@ TEST_F(ChiefTest, WeatherDanceSparklesOnlyForAdeptFarmersWhoDoNotLead) {
         v->GetPhysiology().SetChief(c.chief);
         v->GetSkills().Set(eSkill_Farming, c.farming);
         ScriptedDraws draws;
-        Run(132);
+        Start(132);
         EXPECT_EQ(Label(), "Doing a weather dance");
         EXPECT_EQ(Count(eAction_EmitParticlesNearby), c.bursts);
         EXPECT_EQ(Count(eAction_WorkOnPuzzle), 1);
@@ -117,7 +117,7 @@ TEST_F(ChiefTest, WeatherDanceSparklesOnlyForAdeptFarmersWhoDoNotLead) {
 
 TEST_F(ChiefTest, MagicFoodIsConjuredTwice) {
     ScriptedDraws draws;
-    Run(135);
+    Start(135);
     EXPECT_EQ(Label(), "Creating magic food!");
     EXPECT_EQ(Count(eAction_CollectJobResult), 2);
     EXPECT_EQ(Count(eAction_EmitParticles), 14);
@@ -130,23 +130,23 @@ TEST_F(ChiefTest, MagicFoodIsConjuredTwice) {
 
 TEST_F(ChiefTest, PoorDancingIsLedByTheChiefAndCountsForNothing) {
     ScriptedDraws draws({0, 0, 0, 2});
-    Run(188);
+    Start(188);
     EXPECT_EQ(Label(), "Leading a dance poorly");
     EXPECT_EQ(Count(eAction_WorkOnPuzzle), 0);
     EXPECT_EQ(Count(eAction_Jump), 5);
     EXPECT_EQ(Last().type, eAction_ShakeHead);
     v->GetPhysiology().SetChief(false);
-    Run(188);
+    Start(188);
     EXPECT_EQ(Label(), "Dancing poorly");
 }
 
 TEST_F(ChiefTest, TheRareCollectibleAndTheSick) {
     ScriptedDraws draws;
-    Run(137);
+    Start(137);
     EXPECT_EQ(Label(), "Pointing out a rare collectible");
     EXPECT_EQ(Count(eAction_SpawnRareCollectible), 1);
     v->ClearActions();
-    Run(138);
+    Start(138);
     EXPECT_EQ(Label(), "Concerned about the sick");
     EXPECT_EQ(Count(eAction_Go), 3);
     for (const auto& g : Gos()) EXPECT_TRUE(Inside(g, 1147, 150, 1637, 50));

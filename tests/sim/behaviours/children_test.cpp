@@ -35,7 +35,7 @@ TEST_F(ChildrenTest, TheSearchForFindsTakesItsLabelAndRouteFromSeparateDraws) {
     for (const Case& c : table) {
         v->ClearActions();
         ScriptedDraws draws({c.route, c.labelDraw});
-        ASSERT_TRUE(Run(145));
+        ASSERT_TRUE(Start(145));
         EXPECT_EQ(Label(), c.label) << c.route;
         ASSERT_EQ(static_cast<int>(Gos().size()), c.gos) << c.route;
         EXPECT_TRUE(Inside(Gos()[0], c.x, c.w, c.y, c.h)) << c.route;
@@ -49,7 +49,7 @@ TEST_F(ChildrenTest, ShowingTheBeesPointsByWhereTheParentStands) {
         v->ClearActions();
         // The fewest showings, two: the second from the far left.
         ScriptedDraws draws({0, r, 7, 0, 0, 0});
-        ASSERT_TRUE(Run(168));
+        ASSERT_TRUE(Start(168));
         EXPECT_EQ(Label(), "Showing baby the bees");
         ASSERT_EQ(Queue().Count(), 4);
         EXPECT_EQ(Gos()[0].x, 1133 + r);
@@ -59,7 +59,7 @@ TEST_F(ChildrenTest, ShowingTheBeesPointsByWhereTheParentStands) {
     }
     v->ClearActions();
     ScriptedDraws most({4});
-    Run(168);
+    Start(168);
     EXPECT_EQ(Count(eAction_Go), 6);
 }
 
@@ -68,7 +68,7 @@ TEST_F(ChildrenTest, LostChildrenAlwaysEndSeatedShakingTheirHeads) {
         for (int d : {0, 40, 70, 99}) {
             v->ClearActions();
             ScriptedDraws draws({d});
-            ASSERT_TRUE(Run(id));
+            ASSERT_TRUE(Start(id));
             ASSERT_GE(Queue().Count(), 3);
             EXPECT_EQ(Last().type, eAction_ShakeHead) << id << " " << d;
             EXPECT_EQ(Last().p[0], eBodyPosition_Sitting);
@@ -82,7 +82,7 @@ TEST_F(ChildrenTest, LostChildrenAlwaysEndSeatedShakingTheirHeads) {
         }
     }
     ScriptedDraws daddy({50});
-    Run(164);
+    Start(164);
     EXPECT_EQ(Label(), "Looking for daddy");
 }
 
@@ -94,7 +94,7 @@ TEST_F(ChildrenTest, TheDirtGigglesOrTearsBranchesNeverBoth) {
     for (Case c : {Case{19, 0, eSound_Giggles}, Case{20, 19, eSound_TearingBranches}, Case{20, 20, -1}}) {
         v->ClearActions();
         ScriptedDraws draws({0, 0, c.giggle, c.tear});
-        ASSERT_TRUE(Run(190));
+        ASSERT_TRUE(Start(190));
         EXPECT_EQ(Label(), "Playing in the dirt");
         const CAction& second = Queue().Get(1);
         if (c.sound < 0) {
@@ -113,7 +113,7 @@ TEST_F(ChildrenTest, TeachingBabyWordsUsesTheFamilysVoice) {
         v->ClearActions();
         v->GetIdentity().SetFamilyIndex(family);
         ScriptedDraws draws;
-        Run(194);
+        Start(194);
         const CAction& first = Queue().Get(1);
         ASSERT_EQ(first.type, eAction_PlaySound);
         const int voice = first.p[0];
@@ -126,7 +126,7 @@ TEST_F(ChildrenTest, TeachingBabyWordsUsesTheFamilysVoice) {
 
 TEST_F(ChildrenTest, PlayInPuddlesKeepsToOnePuddle) {
     ScriptedDraws draws({60});
-    Run(180);
+    Start(180);
     EXPECT_EQ(Label(), "Playing in puddles");
     ASSERT_EQ(Gos().size(), 5u);
     for (const auto& g : Gos()) {
@@ -148,7 +148,7 @@ TEST_F(ChildrenTest, OutingsWithTheBaby) {
                    Case{148, "Running around", 15}, Case{195, "Making sandcastles", 6}}) {
         v->ClearActions();
         ScriptedDraws draws;
-        ASSERT_TRUE(Run(c.id));
+        ASSERT_TRUE(Start(c.id));
         EXPECT_EQ(Label(), c.label);
         EXPECT_EQ(static_cast<int>(Gos().size()), c.gos) << c.id;
     }

@@ -123,13 +123,13 @@ TEST_F(AllScriptsTest, EveryWrittenScriptRunsForEveryKindOfVillager) {
             for (int id = 0; id < CBehavior::kCount; ++id) {
                 if (!table.HasScript(id)) {
                     Become(kind);
-                    EXPECT_FALSE(Run(id, BlockFor(id))) << id;
+                    EXPECT_FALSE(Start(id, BlockFor(id))) << id;
                     EXPECT_EQ(v->GetBehavior(), id);
                     continue;
                 }
                 Become(kind);
                 plat::SeedRand(static_cast<unsigned>(seed * 1000 + id));
-                ASSERT_TRUE(Run(id, BlockFor(id))) << id;
+                ASSERT_TRUE(Start(id, BlockFor(id))) << id;
                 ran.insert(id);
                 EXPECT_EQ(v->GetBehavior(), id);
                 EXPECT_LT(std::strlen(v->GetBehaviorLabelText()), size_t{CVillager::kLabelSize});

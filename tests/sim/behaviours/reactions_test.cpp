@@ -26,7 +26,7 @@ TEST_F(ReactionsTest, RunningAwayTakesItsLabelFromTheBlockAndRunsToOneOfFivePlac
     for (int variant = 0; variant < 5; ++variant) {
         v->ClearActions();
         ScriptedDraws draws({variant, 11, 0});
-        ASSERT_TRUE(Run(7, CBehaviorArgs(307)));
+        ASSERT_TRUE(Start(7, CBehaviorArgs(307)));
         EXPECT_EQ(Label(), "Sharks! Eek!");
         EXPECT_EQ(draws.Bounds(), (std::vector<int>{5, 12, 12}));
         auto gos = Gos();
@@ -38,7 +38,7 @@ TEST_F(ReactionsTest, RunningAwayTakesItsLabelFromTheBlockAndRunsToOneOfFivePlac
     }
     // A block that names no text of the table falls back to the plain flight.
     for (int bad : {0, -5, 1232, 99999}) {
-        ASSERT_TRUE(Run(7, CBehaviorArgs(bad)));
+        ASSERT_TRUE(Start(7, CBehaviorArgs(bad)));
         EXPECT_EQ(Label(), "Running away") << bad;
     }
 }
@@ -61,7 +61,7 @@ TEST_F(ReactionsTest, ConfusedQueuesItsTipAndShowsTheRemarkOnlyWhenSelected) {
     v->GetIdentity().SetFirstNameIndex(14);
     // r = 1, 2 for the first looks; then r = 3 and the bend's coin.
     ScriptedDraws draws({1, 2, 3, 50});
-    ASSERT_TRUE(Run(44, CBehaviorArgs(339)));
+    ASSERT_TRUE(Start(44, CBehaviorArgs(339)));
     EXPECT_EQ(Label(), "Confused");
     EXPECT_STREQ(CStatusLine::GetInstance().GetText(), "");
     EXPECT_EQ(Dump(), "wait(0,1,1)/1 wait(0,2,2)/1 sound(" + std::to_string(eSound_Femaleno_First + 3) +
@@ -71,13 +71,13 @@ TEST_F(ReactionsTest, ConfusedQueuesItsTipAndShowsTheRemarkOnlyWhenSelected) {
     v->GetIdentity().SetSex(0);
     v->ClearActions();
     ScriptedDraws again({0, 0, 0, 51});
-    ASSERT_TRUE(Run(44, CBehaviorArgs(339)));
+    ASSERT_TRUE(Start(44, CBehaviorArgs(339)));
     EXPECT_EQ(Queue().Get(2).p[0], eSound_Maleno_First + 4);
     EXPECT_EQ(Count(eAction_Wait), 3);  // no bend on 51
     EXPECT_NE(std::string(CStatusLine::GetInstance().GetText()), "");
     // A remark outside the table is not shown.
     CStatusLine::GetInstance().ShowText("");
-    ASSERT_TRUE(Run(44, CBehaviorArgs(5000)));
+    ASSERT_TRUE(Start(44, CBehaviorArgs(5000)));
     EXPECT_STREQ(CStatusLine::GetInstance().GetText(), "");
 
     ASSERT_EQ(recorder.tips.size(), 3u);
@@ -93,14 +93,14 @@ TEST_F(ReactionsTest, PickupsAreForChildrenOnly) {
     v->SetBehaviorLabel("Fishing");
     v->PlanToWork(5);
     for (BehaviorId id : {47, 48}) {
-        EXPECT_TRUE(Run(id, CBehaviorArgs(id == 47 ? 101 : 60)));
+        EXPECT_TRUE(Start(id, CBehaviorArgs(id == 47 ? 101 : 60)));
         EXPECT_EQ(Label(), "Fishing");
         EXPECT_EQ(Dump(), "work()/5");
     }
     MakeChild();
     // Out of range items are nothing to pick either.
     for (auto [id, item] : {std::pair{47, 99}, {47, 103}, {48, 51}, {48, 100}, {48, -1}}) {
-        EXPECT_TRUE(Run(id, CBehaviorArgs(item)));
+        EXPECT_TRUE(Start(id, CBehaviorArgs(item)));
         EXPECT_EQ(Dump(), "work()/5") << id << " " << item;
     }
 }
@@ -110,21 +110,21 @@ TEST_F(ReactionsTest, AChildPicksAMushroomAndRejoices) {
     v->AddDislike(40);  // no dancing: a lost jump coin ends the script bare
     // The jump coin wins, then two of the three more.
     ScriptedDraws draws({0, 0, 99});
-    ASSERT_TRUE(Run(47, CBehaviorArgs(102)));
+    ASSERT_TRUE(Start(47, CBehaviorArgs(102)));
     EXPECT_EQ(Label(), "Picking a mushroom");
     EXPECT_EQ(Types(), (std::vector<int>{eAction_Carry, eAction_Bend, eAction_PlaySound, eAction_Carry,
                                          eAction_StopSound, eAction_Go, eAction_PlaySound, eAction_Bend,
                                          eAction_StopSound, eAction_Drop, eAction_Jump, eAction_Jump}));
     EXPECT_EQ(Queue().Get(3).p[0], 102);
     ScriptedDraws lost({50});
-    ASSERT_TRUE(Run(47, CBehaviorArgs(100)));
+    ASSERT_TRUE(Start(47, CBehaviorArgs(100)));
     EXPECT_EQ(Last().type, eAction_Drop);
 }
 
 TEST_F(ReactionsTest, ANewCollectionItemGoesToTheScientists) {
     MakeChild();
     ScriptedDraws draws({99});  // the jump coin fails: a dance
-    ASSERT_TRUE(Run(48, CBehaviorArgs(75)));
+    ASSERT_TRUE(Start(48, CBehaviorArgs(75)));
     EXPECT_EQ(Label(), "Collecting a new item!");
     EXPECT_EQ(Queue().Get(3).p[0], 75);
     EXPECT_EQ(Count(eAction_Go), 1);
@@ -142,7 +142,7 @@ TEST_F(ReactionsTest, CelebrationsGatherByKind) {
     };
     for (const Gathering& g : table) {
         ScriptedDraws draws({g.w - 1, g.h - 1, 99, 0, 5});
-        ASSERT_TRUE(Run(82, MakeCelebrationArgs(static_cast<uint32_t>(g.kind), 1)));
+        ASSERT_TRUE(Start(82, MakeCelebrationArgs(static_cast<uint32_t>(g.kind), 1)));
         EXPECT_EQ(Label(), "Celebrating");
         auto gos = Gos();
         ASSERT_EQ(gos.size(), 1u) << g.kind;
@@ -154,30 +154,30 @@ TEST_F(ReactionsTest, CelebrationsGatherByKind) {
     }
     // Kind 16 walks there first; kinds 13-15 pick one of two spots.
     ScriptedDraws draws({0, 0, 0, 0});
-    Run(82, MakeCelebrationArgs(16, 0));
+    Start(82, MakeCelebrationArgs(16, 0));
     ASSERT_EQ(Gos().size(), 2u);
     EXPECT_EQ(Gos()[0].speed, 100);
     EXPECT_EQ(Gos()[1].speed, 150);
     ScriptedDraws coin({51, 0, 0});
-    Run(82, MakeCelebrationArgs(14, 0));
+    Start(82, MakeCelebrationArgs(14, 0));
     EXPECT_TRUE(Inside(Gos().back(), 621, 79, 258, 46));
 }
 
 TEST_F(ReactionsTest, ACelebrationWithoutDancingOrJumping) {
     v->AddDislike(40);
     ScriptedDraws draws({0, 0, 19});
-    Run(82, MakeCelebrationArgs(3, 0));
+    Start(82, MakeCelebrationArgs(3, 0));
     EXPECT_EQ(Types(), (std::vector<int>{eAction_Go, eAction_PlaySound}));
     v->ClearActions();
     v->AddLike(40);
     ScriptedDraws jumps({0, 0, 20, 65, 49});
-    Run(82, MakeCelebrationArgs(3, 0));
+    Start(82, MakeCelebrationArgs(3, 0));
     EXPECT_EQ(Count(eAction_Jump), 6);
 }
 
 TEST_F(ReactionsTest, WatchingWorkNeedsSomeoneAtWork) {
     v->SetBehaviorLabel("Fishing");
-    ASSERT_TRUE(Run(106));
+    ASSERT_TRUE(Start(106));
     EXPECT_EQ(Label(), "Fishing");
     EXPECT_EQ(Dump(), "-");
     // Someone carving the statue; hut builders don't count while the huts
@@ -187,7 +187,7 @@ TEST_F(ReactionsTest, WatchingWorkNeedsSomeoneAtWork) {
     CVillager* builder = Adult(2, 900, 700);
     builder->StartBehavior(9, CBehaviorArgs(0));
     ScriptedDraws draws({0, 95, 55, 3, 12, 0});
-    ASSERT_TRUE(Run(106));
+    ASSERT_TRUE(Start(106));
     EXPECT_EQ(draws.Bounds().front(), 1);  // one candidate
     EXPECT_EQ(Label(), "Watching people work");
     ASSERT_FALSE(Gos().empty());
@@ -197,7 +197,7 @@ TEST_F(ReactionsTest, WatchingWorkNeedsSomeoneAtWork) {
 
 TEST_F(ReactionsTest, HonouringTheDeadWithAndWithoutFlowers) {
     ScriptedDraws draws;
-    Run(10);
+    Start(10);
     EXPECT_EQ(Label(), "Honoring the Dead");
     EXPECT_EQ(Count(eAction_Carry), 1);
     EXPECT_EQ(Count(eAction_Drop), 1);
@@ -206,24 +206,24 @@ TEST_F(ReactionsTest, HonouringTheDeadWithAndWithoutFlowers) {
 
 TEST_F(ReactionsTest, TheLectureAndItsAudience) {
     ScriptedDraws draws;  // every coin wins
-    Run(55);
+    Start(55);
     EXPECT_EQ(Label(), "Attending lecture");
     EXPECT_EQ(Queue().Get(0).p[0], 300);
     EXPECT_EQ(Count(eAction_CollectJobResult), 0);
     MakeChild();
     v->ClearActions();
-    Run(55);
+    Start(55);
     EXPECT_EQ(Count(eAction_CollectJobResult), 1);
     EXPECT_EQ(Last().type, eAction_EmitParticlesNearby);
     // The youngest sit in front, twelve rounds of sitting.
     MakeChild(240);
     v->ClearActions();
     ScriptedDraws front({70, 50, 0, 0});
-    Run(56);
+    Start(56);
     EXPECT_TRUE(Inside(Gos()[0], 573, 28, 642, 32));
     EXPECT_EQ(Count(eAction_Wait), 12 * 3);
     // The lecturer holds up every prop there is, drawn from 0-25.
-    Run(57);
+    Start(57);
     EXPECT_EQ(Label(), "Lecturing");
     EXPECT_EQ(Count(eAction_Carry), 5);
     EXPECT_NE(std::find(front.Bounds().begin(), front.Bounds().end(), 26), front.Bounds().end());
@@ -233,7 +233,7 @@ TEST_F(ReactionsTest, ActingSinisterCirclesWhereItStood) {
     v->SetX(500);
     v->SetY(600);
     ScriptedDraws draws({0, 39, 39, 0});
-    Run(62);
+    Start(62);
     ASSERT_EQ(Gos().size(), 2u);
     EXPECT_EQ(Gos()[0].x, 480);
     EXPECT_EQ(Gos()[0].y, 639);
@@ -244,11 +244,11 @@ TEST_F(ReactionsTest, ActingSinisterCirclesWhereItStood) {
 TEST_F(ReactionsTest, TheLabRunEndsLyingOrSitting) {
     ScriptedDraws draws;
     v->GetIdentity().SetSex(1);
-    Run(58);
+    Start(58);
     EXPECT_EQ(Label(), "Working 'til she drops!");
     EXPECT_EQ(Last().p[0], eBodyPosition_Lying);
     for (const auto& g : Gos()) EXPECT_EQ(g.speed, 300);
-    Run(59);
+    Start(59);
     EXPECT_EQ(Label(), "Playing in the lab");
     EXPECT_EQ(Last().p[0], eBodyPosition_Sitting);
 }
