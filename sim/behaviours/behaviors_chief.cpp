@@ -7,6 +7,7 @@
 #include "game/sound_table.h"
 #include "sim/behaviours/behavior.h"
 #include "sim/behaviours/script_form.h"
+#include "sim/behaviours/script_names.h"
 #include "sim/villagers/villager.h"
 
 using ScriptForm::Fuzzy;
@@ -15,20 +16,6 @@ using ScriptForm::Percent;
 using ScriptForm::Variant;
 
 namespace {
-
-constexpr int kSayBadDancingChief = 452;
-constexpr int kSayBadDancing = 453;
-constexpr int kSayInspectingFood = 477;
-constexpr int kSayWeatherDancing = 478;
-constexpr int kSayContemplateTribe = 479;
-constexpr int kSayProudOfTribe = 481;
-constexpr int kSaySpawnRare = 482;
-constexpr int kSayThinking = 483;
-constexpr int kSayConcernedSick = 484;
-constexpr int kSayCuringTribe = 485;
-constexpr int kSayCreateMagicFood = 486;
-constexpr int kSayInspectLabs = 487;
-constexpr int kSayDirectWork = 537;
 
 constexpr int kParticleYellowSparkles = 1;
 constexpr int kParticleSparkleStrip = 3;
@@ -84,7 +71,6 @@ const Station* FindStation(int job) {
     return nullptr;
 }
 
-
 // The five quick points over the tribe that end a look from the hill, now
 // and then.
 void MaybePointOverTribe(CVillager& v) {
@@ -131,7 +117,7 @@ void ConjureFood(CVillager& v) {
 }  // namespace
 
 void CBehavior::Behavior129(CVillager& v) {
-    v.SetBehaviorLabelId(kSayDirectWork);
+    v.SetBehaviorLabelId(eSayDirectWork);
     const Station* s = FindStation(v.GetPhysiology().GetJob());
     if (!s) return;
     const int f = s->facing;
@@ -175,7 +161,7 @@ void CBehavior::Behavior129(CVillager& v) {
 }
 
 void CBehavior::Behavior130(CVillager& v) {
-    v.SetBehaviorLabelId(kSayInspectingFood);
+    v.SetBehaviorLabelId(eSayInspectingFood);
     GoTo(v, 1041, 26, 1174, 26);
     v.PlanToWait(2, eBodyPosition_Upright, eDirection_Southeast, eHeadDirection_Southeast);
     v.PlanToWait(2 + Variant(3), eBodyPosition_PointingSE);
@@ -192,12 +178,12 @@ void CBehavior::Behavior130(CVillager& v) {
 // 131 and 134 queue nothing: the start finds the queue empty, and the idle
 // stance puts "Nothing" in place of their label.
 void CBehavior::Behavior131(CVillager& v) {
-    v.SetBehaviorLabelId(kSayInspectingFood);
+    v.SetBehaviorLabelId(eSayInspectingFood);
     ScriptForm::Start(v);
 }
 
 void CBehavior::Behavior132(CVillager& v) {
-    v.SetBehaviorLabelId(kSayWeatherDancing);
+    v.SetBehaviorLabelId(eSayWeatherDancing);
     // Only a farmer who knows the land, and not the chief who leads, makes
     // the sky sparkle.
     const bool sparkles =
@@ -229,18 +215,18 @@ void CBehavior::Behavior132(CVillager& v) {
 
 void CBehavior::Behavior133(CVillager& v) {
     const bool proud = CFoodStore::GetInstance().GetTotal() >= kProudFood;
-    v.SetBehaviorLabelId(proud ? kSayProudOfTribe : kSayContemplateTribe);
+    v.SetBehaviorLabelId(proud ? eSayProudOfTribe : eSayContemplateTribe);
     LookOverTribe(v);
     ScriptForm::Start(v);
 }
 
 void CBehavior::Behavior134(CVillager& v) {
-    v.SetBehaviorLabelId(kSayInspectLabs);
+    v.SetBehaviorLabelId(eSayInspectLabs);
     ScriptForm::Start(v);
 }
 
 void CBehavior::Behavior135(CVillager& v) {
-    v.SetBehaviorLabelId(kSayCreateMagicFood);
+    v.SetBehaviorLabelId(eSayCreateMagicFood);
     GoTo(v, 1045, 12, 1295, 12);
     v.PlanToWait(1 + Variant(3), eBodyPosition_Watching);
     v.PlanToWait(2 + Variant(3), eBodyPosition_ReachingN);
@@ -255,13 +241,13 @@ void CBehavior::Behavior135(CVillager& v) {
 }
 
 void CBehavior::Behavior136(CVillager& v) {
-    v.SetBehaviorLabelId(kSayCuringTribe);
+    v.SetBehaviorLabelId(eSayCuringTribe);
     LookOverTribe(v);
     ScriptForm::Start(v);
 }
 
 void CBehavior::Behavior137(CVillager& v) {
-    v.SetBehaviorLabelId(kSaySpawnRare);
+    v.SetBehaviorLabelId(eSaySpawnRare);
     GoTo(v, 607, 48, 296, 12);
     v.PlanToWait(5 + Variant(10), eBodyPosition_Watching);
     v.PlanToWait(5 + Variant(10), eBodyPosition_Still, -1, 7);
@@ -277,7 +263,7 @@ void CBehavior::Behavior137(CVillager& v) {
 }
 
 void CBehavior::Behavior138(CVillager& v) {
-    v.SetBehaviorLabelId(kSayConcernedSick);
+    v.SetBehaviorLabelId(eSayConcernedSick);
     for (int i = 0; i < 3; ++i) {
         GoTo(v, 1147, 150, 1637, 50);
         const int body = Variant(2) == 0 ? eBodyPosition_Bent : eBodyPosition_Watching;
@@ -287,7 +273,7 @@ void CBehavior::Behavior138(CVillager& v) {
 }
 
 void CBehavior::Behavior139(CVillager& v) {
-    v.SetBehaviorLabelId(kSayThinking);
+    v.SetBehaviorLabelId(eSayThinking);
     GoTo(v, 512, 26, 621, 26);
     if (Percent() < 50) {
         v.PlanToWait(1 + Variant(20), eBodyPosition_Watching);
@@ -301,7 +287,7 @@ void CBehavior::Behavior139(CVillager& v) {
 }
 
 void CBehavior::Behavior188(CVillager& v) {
-    v.SetBehaviorLabelId(v.GetPhysiology().IsChief() ? kSayBadDancingChief : kSayBadDancing);
+    v.SetBehaviorLabelId(v.GetPhysiology().IsChief() ? eSayBadDancingChief : eSayBadDancing);
     for (int i = 0; i < 2; ++i) {
         GoToFireDance(v);
         switch (Variant(4)) {

@@ -6,6 +6,7 @@
 #include "game/sound_table.h"
 #include "sim/behaviours/behavior.h"
 #include "sim/behaviours/script_form.h"
+#include "sim/behaviours/script_names.h"
 #include "sim/villagers/villager.h"
 
 using ScriptForm::GoTo;
@@ -14,25 +15,9 @@ using ScriptForm::Variant;
 
 namespace {
 
-constexpr int kSayPlayInDirt = 457;
-constexpr int kSayTeachingBabyToTalk = 461;
-constexpr int kSayPlayingInSand = 463;
-constexpr int kSayLookForMushrooms = 495;
-constexpr int kSayLookForCollectibles = 496;
-constexpr int kSayStumbling = 497;
-constexpr int kSayLookForGrownup = 552;
-constexpr int kSayLookForGrownup2 = 553;
-constexpr int kSayPlayPuddles = 554;
-constexpr int kSayShowBees = 555;
-constexpr int kSayShowHerbs = 557;
-constexpr int kSayShowBabyOrchards = 560;
-constexpr int kSayShowBabyAmp = 561;
-constexpr int kSaySunBaby = 562;
-
 constexpr int kPoseBending = 0;
 constexpr int kParticleDust = 4;
 constexpr int kRun = 300;
-
 
 // Straightening up after a bend.
 void StandUp(CVillager& v) { v.PlanToPlayPose(1, kPoseBending, true); }
@@ -99,7 +84,7 @@ void MaybeGurgle(CVillager& v) {
 
 void CBehavior::Behavior145(CVillager& v) {
     const int d = Percent();
-    v.SetBehaviorLabelId(Percent() < 85 ? kSayLookForMushrooms : kSayLookForCollectibles);
+    v.SetBehaviorLabelId(Percent() < 85 ? eSayLookForMushrooms : eSayLookForCollectibles);
     auto bend = [&v] { v.PlanToBend(1 + Variant(3)); };
     auto work = [&v] { v.PlanToWork(1 + Variant(3)); };
     if (d < 25) {
@@ -136,7 +121,7 @@ void CBehavior::Behavior145(CVillager& v) {
 }
 
 void CBehavior::Behavior148(CVillager& v) {
-    v.SetBehaviorLabelId(kSayStumbling);
+    v.SetBehaviorLabelId(eSayStumbling);
     GoTo(v, 948, 32, 952, 32, kRun);
     GoTo(v, 757, 30, 965, 32, kRun);
     GoTo(v, 715, 30, 1064, 32, kRun);
@@ -160,7 +145,7 @@ void CBehavior::Behavior148(CVillager& v) {
 }
 
 void CBehavior::Behavior164(CVillager& v) {
-    v.SetBehaviorLabelId(Percent() < 50 ? kSayLookForGrownup : kSayLookForGrownup2);
+    v.SetBehaviorLabelId(Percent() < 50 ? eSayLookForGrownup : eSayLookForGrownup2);
     GoTo(v, 894, 32, 969, 30);
     if (Percent() < 50) {
         Search(v, 962, 34, 1065, 30);
@@ -200,7 +185,7 @@ void CBehavior::Behavior164(CVillager& v) {
 
 void CBehavior::Behavior165(CVillager& v) {
     const int d = Percent();
-    v.SetBehaviorLabelId(kSayLookForGrownup);
+    v.SetBehaviorLabelId(eSayLookForGrownup);
     GoTo(v, 912, 58, 945, 60, kRun);
     if (d < 33) {
         GoTo(v, 1079, 38, 1101, 26, kRun);
@@ -260,7 +245,7 @@ void CBehavior::Behavior165(CVillager& v) {
 }
 
 void CBehavior::Behavior168(CVillager& v) {
-    v.SetBehaviorLabelId(kSayShowBees);
+    v.SetBehaviorLabelId(eSayShowBees);
     const int n = 2 + Variant(5);
     for (int i = 0; i < n; ++i) {
         const int r = Variant(105);
@@ -279,7 +264,7 @@ void CBehavior::Behavior169(CVillager& v) {
     static constexpr Patch kHerbs[] = {
         {1013, 24, 226, 26}, {714, 32, 1185, 22}, {598, 48, 1849, 26}, {1667, 52, 1550, 28}, {1855, 48, 1136, 30},
     };
-    v.SetBehaviorLabelId(kSayShowHerbs);
+    v.SetBehaviorLabelId(eSayShowHerbs);
     for (const Patch& p : kHerbs) {
         GoTo(v, p.x, p.w, p.y, p.h);
         v.PlanToWait(2 + Variant(3), eBodyPosition_PointingNE);
@@ -289,7 +274,7 @@ void CBehavior::Behavior169(CVillager& v) {
 }
 
 void CBehavior::Behavior173(CVillager& v) {
-    v.SetBehaviorLabelId(kSayShowBabyOrchards);
+    v.SetBehaviorLabelId(eSayShowBabyOrchards);
     GoTo(v, 1348, 58, 1047, 56);
     GoTo(v, 1433, 26, 1174, 30);
     if (Percent() < 50) {
@@ -305,7 +290,7 @@ void CBehavior::Behavior173(CVillager& v) {
 }
 
 void CBehavior::Behavior178(CVillager& v) {
-    v.SetBehaviorLabelId(kSayShowBabyAmp);
+    v.SetBehaviorLabelId(eSayShowBabyAmp);
     GoTo(v, 862, 110, 730, 42);
     if (Percent() < 50) {
         GoTo(v, 666, 46, 542, 38);
@@ -339,7 +324,7 @@ void CBehavior::Behavior178(CVillager& v) {
 }
 
 void CBehavior::Behavior179(CVillager& v) {
-    v.SetBehaviorLabelId(kSaySunBaby);
+    v.SetBehaviorLabelId(eSaySunBaby);
     GoTo(v, 1328, 152, 560, 42);
     if (Percent() < 50) {
         GoTo(v, 1358, 32, 465, 28);
@@ -364,7 +349,7 @@ void CBehavior::Behavior180(CVillager& v) {
         {625, 52, 624, 56}, {612, 80, 689, 36}, {525, 80, 717, 40}, {676, 74, 718, 52}};
     const int d = Percent();
     const Puddle& p = kPuddles[d < 25 ? 0 : d < 50 ? 1 : d < 75 ? 2 : 3];
-    v.SetBehaviorLabelId(kSayPlayPuddles);
+    v.SetBehaviorLabelId(eSayPlayPuddles);
     for (int i = 0; i < 5; ++i) {
         GoTo(v, p.x, p.w, p.y, p.h, kRun);
         Hop(v);
@@ -378,7 +363,7 @@ void CBehavior::Behavior180(CVillager& v) {
 }
 
 void CBehavior::Behavior190(CVillager& v) {
-    v.SetBehaviorLabelId(kSayPlayInDirt);
+    v.SetBehaviorLabelId(eSayPlayInDirt);
     for (int i = 0; i < 6; ++i) {
         GoTo(v, 1695, 138, 1293, 102);
         if (Percent() < 20)
@@ -407,7 +392,7 @@ void CBehavior::Behavior190(CVillager& v) {
 }
 
 void CBehavior::Behavior194(CVillager& v) {
-    v.SetBehaviorLabelId(kSayTeachingBabyToTalk);
+    v.SetBehaviorLabelId(eSayTeachingBabyToTalk);
     GoTo(v, 136, 56, 836, 58);
     // The parent's own voice, the same of the nine for every run by family.
     const int family = v.GetIdentity().GetFamilyIndex();
@@ -432,7 +417,7 @@ void CBehavior::Behavior194(CVillager& v) {
 }
 
 void CBehavior::Behavior195(CVillager& v) {
-    v.SetBehaviorLabelId(kSayPlayingInSand);
+    v.SetBehaviorLabelId(eSayPlayingInSand);
     for (int i = 0; i < 6; ++i) {
         switch (Variant(3)) {
             case 0: GoTo(v, 1277, 74, 586, 46); break;

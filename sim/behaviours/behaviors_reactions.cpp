@@ -9,6 +9,7 @@
 #include "game/status_line.h"
 #include "sim/behaviours/behavior.h"
 #include "sim/behaviours/script_form.h"
+#include "sim/behaviours/script_names.h"
 #include "sim/behaviours/script_services.h"
 #include "sim/villagers/villager.h"
 #include "sim/villagers/villager_manager.h"
@@ -21,37 +22,8 @@ using ScriptForm::Variant;
 
 namespace {
 
-constexpr int kSayRunningAway = 305;
-constexpr int kSayRunningFromSharks = 307;
-constexpr int kSayHonoringDead = 1156;
-constexpr int kSayConfused = 1155;
-constexpr int kSayPickingMushroom = 328;
-constexpr int kSayPickingCollectable = 329;
-constexpr int kSayPickingUncommonCollectable = 330;
-constexpr int kSayPickingRareCollectable = 331;
-constexpr int kSayPickingOldCollectable = 332;
-constexpr int kSayGoToSchool = 353;
-constexpr int kSayLecture = 354;
-constexpr int kSayWiredMale = 356;
-constexpr int kSayWiredFemale = 357;
-constexpr int kSayPlayInLab = 358;
-constexpr int kSayStompAnts = 359;
-constexpr int kSayHidingInHut = 360;
-constexpr int kSayDoMagicDance = 361;
-constexpr int kSayRunToRescue = 363;
-constexpr int kSayDrinkingRain = 364;
-constexpr int kSayActingEvil = 366;
-constexpr int kSayDayOfHonor = 367;
-constexpr int kSayBlessingsDay = 368;
-constexpr int kSayMarundaDay = 369;
-constexpr int kSayCelebrating = 320;
-constexpr int kSayWatchPeopleWork = 531;
-
-constexpr int kTipStandAloneConfused = 681;
 constexpr int kTipKeyGameScreen = 0;
 
-constexpr int kTopicDancing = 40;
-constexpr int kCarryingFlowers = 7;
 constexpr int kPropItems = 26;  // any carried item 0-25 serves as a lecture prop
 constexpr int kJobLectureSkill = 42;
 constexpr int kParticleSparkleStrip = 3;
@@ -62,8 +34,7 @@ constexpr int kFirstCollectionItem = 52, kLastCollectionItem = 99;
 
 bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
-
-bool MayJump(const CVillager& v) { return !v.Dislikes(kTopicJumping); }
+bool MayJump(const CVillager& v) { return !v.Dislikes(eTopic_Jumping); }
 
 void SpinEitherWay(CVillager& v, int seconds) {
     if (Percent() >= 50)
@@ -78,7 +49,7 @@ void RejoiceAfterFind(CVillager& v) {
         v.PlanToJump(-1);
         if (Percent() < 50) v.PlanToJump(-1);
         if (Percent() < 50) v.PlanToJump(-1);
-    } else if (!v.Dislikes(kTopicDancing)) {
+    } else if (!v.Dislikes(eTopic_Dancing)) {
         v.PlanToDance(4);
     }
 }
@@ -288,7 +259,7 @@ void CBehavior::Behavior7(CVillager& v, const CBehaviorArgs& params) {
     int label = params.GetInt(0);
     // Only a text of the table may become the label; anything else is the
     // plain flight.
-    if (!InRange(label, 1, kLastStringId)) label = kSayRunningAway;
+    if (!InRange(label, 1, kLastStringId)) label = eSayRunningAway;
     v.SetBehaviorLabelId(label);
     switch (Variant(5)) {
         case 0: GoTo(v, 1353, 12, 654, 12, 300); break;
@@ -301,13 +272,13 @@ void CBehavior::Behavior7(CVillager& v, const CBehaviorArgs& params) {
 }
 
 void CBehavior::Behavior10(CVillager& v) {
-    ScriptForm::Begin(v, kSayHonoringDead, true);
+    ScriptForm::Begin(v, eHonoringDead, true);
     const bool pregnant = v.GetPhysiology().IsPregnant();
     if (!pregnant) {
         GoTo(v, 353, 26, 831, 18);
         v.PlanToBend(1);
         v.PlanToWait(1 + Variant(3), eBodyPosition_Bent);
-        v.PlanToCarry(kCarryingFlowers);
+        v.PlanToCarry(eCarrying_Flowers);
     }
     GoTo(v, 1520, 336, 1591, 192);
     v.PlanToBend(1);
@@ -324,8 +295,8 @@ void CBehavior::Behavior10(CVillager& v) {
 
 void CBehavior::Behavior44(CVillager& v, const CBehaviorArgs& params) {
     const int remark = params.GetInt(0);
-    CProgressEvents::Get().QueueTip(kTipStandAloneConfused, kTipKeyGameScreen, false);
-    v.SetBehaviorLabelId(kSayConfused);
+    CProgressEvents::Get().QueueTip(eTTipStandAloneConfused, kTipKeyGameScreen, false);
+    v.SetBehaviorLabelId(eConfused);
     auto lookAround = [&v] {
         const int r = Variant(4);
         v.PlanToWait(1, eBodyPosition_Upright, r, r);
@@ -349,7 +320,7 @@ void CBehavior::Behavior47(CVillager& v, const CBehaviorArgs& params) {
     // Grown-ups leave mushrooms to the children; a block without a pickup
     // has nothing to pick.
     if (v.GetIdentity().IsAdult() || !InRange(item, kFirstPickup, kLastPickup)) return;
-    ScriptForm::Begin(v, kSayPickingMushroom, true);
+    ScriptForm::Begin(v, eSayPickingMushroom, true);
     PickUp(v, item);
     v.PlanToGo(eObject_Foodbin);
     v.PlanToPlaySound(eSound_Bush3);
@@ -365,13 +336,13 @@ void CBehavior::Behavior48(CVillager& v, const CBehaviorArgs& params) {
     if (v.GetIdentity().IsAdult() || !InRange(item, kFirstCollectionItem, kLastCollectionItem)) return;
     v.ClearActions();
     const bool foundBefore = ScriptServices::GetCollectionFoundCount(item) > 0;
-    int label = kSayPickingCollectable;
+    int label = eSayPickingCollectable;
     if (foundBefore)
-        label = kSayPickingOldCollectable;
+        label = eSayPickingOldCollectable;
     else if (ScriptServices::IsCollectionTier2(item))
-        label = kSayPickingUncommonCollectable;
+        label = eSayPickingUncommonCollectable;
     else if (ScriptServices::IsCollectionTier3(item))
-        label = kSayPickingRareCollectable;
+        label = eSayPickingRareCollectable;
     v.SetBehaviorLabelId(label);
     PickUp(v, item);
     v.PlanToGo(eObject_ResearchTable);
@@ -381,7 +352,7 @@ void CBehavior::Behavior48(CVillager& v, const CBehaviorArgs& params) {
 }
 
 void CBehavior::Behavior55(CVillager& v) {
-    v.SetBehaviorLabelId(kSayGoToSchool);
+    v.SetBehaviorLabelId(eSayGoToSchool);
     v.PlanToGo(eObject_AudienceCenter, 300);
     CentreAudienceRounds(v);
     if (v.GetIdentity().IsChild()) {
@@ -393,7 +364,7 @@ void CBehavior::Behavior55(CVillager& v) {
 
 void CBehavior::Behavior56(CVillager& v) {
     const int group = Percent();
-    v.SetBehaviorLabelId(kSayGoToSchool);
+    v.SetBehaviorLabelId(eSayGoToSchool);
     if (v.GetIdentity().GetAge() < 241) {
         // The little ones sit in front.
         if (Percent() >= 50)
@@ -424,7 +395,7 @@ void CBehavior::Behavior56(CVillager& v) {
 }
 
 void CBehavior::Behavior57(CVillager& v) {
-    ScriptForm::Begin(v, kSayLecture, true);
+    ScriptForm::Begin(v, eSayLecture, true);
     GoTo(v, 515, 16, 635, 14, 150);
     v.PlanToWait(1 + Variant(4), eBodyPosition_PointingSE, eDirection_Southeast, -2);
     v.PlanToReachAndWatch(1 + Variant(5));
@@ -446,7 +417,7 @@ void CBehavior::Behavior57(CVillager& v) {
 }
 
 void CBehavior::Behavior58(CVillager& v) {
-    ScriptForm::Begin(v, v.GetIdentity().IsFemale() ? kSayWiredFemale : kSayWiredMale, true);
+    ScriptForm::Begin(v, v.GetIdentity().IsFemale() ? eSayWiredFemale : eSayWiredMale, true);
     RunThroughLab(v);
     v.PlanToBend(1);
     v.PlanToWait(5 + Variant(9), eBodyPosition_Lying, -1, -2);
@@ -454,14 +425,14 @@ void CBehavior::Behavior58(CVillager& v) {
 }
 
 void CBehavior::Behavior59(CVillager& v) {
-    ScriptForm::Begin(v, kSayPlayInLab, true);
+    ScriptForm::Begin(v, eSayPlayInLab, true);
     RunThroughLab(v);
     v.PlanToWait(5 + Variant(9), eBodyPosition_Sitting, -1, -2);
     ScriptForm::Start(v);
 }
 
 void CBehavior::Behavior60(CVillager& v) {
-    v.SetBehaviorLabelId(kSayDrinkingRain);
+    v.SetBehaviorLabelId(eSayDrinkingRain);
     GoTo(v, 888, 100, 1420, 100, 150);
     const int rounds = 1 + Variant(2);
     for (int i = 0; i < rounds; ++i) {
@@ -481,7 +452,7 @@ void CBehavior::Behavior60(CVillager& v) {
 
 void CBehavior::Behavior62(CVillager& v) {
     const ruaPoint pos = v.GetPosition();
-    v.SetBehaviorLabelId(kSayActingEvil);
+    v.SetBehaviorLabelId(eSayActingEvil);
     auto sneak = [&] {
         const int dx = Variant(40) - 20;
         const int dy = Variant(40);
@@ -496,7 +467,7 @@ void CBehavior::Behavior62(CVillager& v) {
 }
 
 void CBehavior::Behavior63(CVillager& v) {
-    v.SetBehaviorLabelId(kSayDayOfHonor);
+    v.SetBehaviorLabelId(eSayDayOfHonor);
     if (Percent() >= 50) {
         GoTo(v, 689, 66, 867, 46, 300);
         GoTo(v, 563, 84, 745, 38, 300);
@@ -513,19 +484,19 @@ void CBehavior::Behavior63(CVillager& v) {
 }
 
 void CBehavior::Behavior64(CVillager& v) {
-    v.SetBehaviorLabelId(kSayBlessingsDay);
+    v.SetBehaviorLabelId(eSayBlessingsDay);
     PraiseAt(v, 703, 1018);
     ScriptForm::Start(v);
 }
 
 void CBehavior::Behavior65(CVillager& v) {
-    v.SetBehaviorLabelId(kSayDayOfHonor);
+    v.SetBehaviorLabelId(eSayDayOfHonor);
     PraiseAt(v, 1454, 1705);
     ScriptForm::Start(v);
 }
 
 void CBehavior::Behavior66(CVillager& v) {
-    v.SetBehaviorLabelId(kSayMarundaDay);
+    v.SetBehaviorLabelId(eSayMarundaDay);
     if (Percent() >= 50) {
         GoTo(v, 689, 66, 867, 46, 300);
         GoTo(v, 563, 84, 745, 38, 300);
@@ -556,7 +527,7 @@ void CBehavior::Behavior66(CVillager& v) {
 }
 
 void CBehavior::Behavior67(CVillager& v) {
-    v.SetBehaviorLabelId(kSayDoMagicDance);
+    v.SetBehaviorLabelId(eSayDoMagicDance);
     GoTo(v, 871, 46, 973, 44, 150);
     v.PlanToDanceStepsA(4);
     v.PlanToJump(20);
@@ -574,20 +545,20 @@ void CBehavior::Behavior67(CVillager& v) {
 }
 
 void CBehavior::Behavior68(CVillager& v) {
-    v.SetBehaviorLabelId(kSayStompAnts);
+    v.SetBehaviorLabelId(eSayStompAnts);
     for (int i = 0; i < 6; ++i) StompRound(v, 1081, 122, 1289, 58);
     ScriptForm::Start(v);
 }
 
 void CBehavior::Behavior69(CVillager& v) {
-    v.SetBehaviorLabelId(kSayHidingInHut);
+    v.SetBehaviorLabelId(eSayHidingInHut);
     GoTo(v, 1079, 3, 1001, 3, 300);
     v.PlanToHide(20);
     ScriptForm::Start(v);
 }
 
 void CBehavior::Behavior72(CVillager& v) {
-    v.SetBehaviorLabelId(kSayRunToRescue);
+    v.SetBehaviorLabelId(eSayRunToRescue);
     GoTo(v, 1408, 150, 563, 80, 300);
     if (Percent() >= 50)
         StompRound(v, 1408, 150, 563, 80);
@@ -601,11 +572,11 @@ void CBehavior::Behavior72(CVillager& v) {
 
 void CBehavior::Behavior82(CVillager& v, const CBehaviorArgs& params) {
     const uint32_t kind = static_cast<uint32_t>(params.GetInt(0));
-    v.SetBehaviorLabelId(kSayCelebrating);
+    v.SetBehaviorLabelId(eSayCelebrating);
     if (kind == 16) GoTo(v, 150, 182, 299, 78);
     v.PlanToGo(CelebrationPoint(kind), 150);
     if (Percent() < 20) v.PlanToPlaySound(eSound_Crowds);
-    if (!v.Dislikes(kTopicDancing)) {
+    if (!v.Dislikes(eTopic_Dancing)) {
         if (Percent() < 65) {
             v.PlanToDance(10 + Variant(16));
         } else if (MayJump(v)) {
@@ -630,7 +601,7 @@ void CBehavior::Behavior106(CVillager& v) {
         GoTo(v, at.ax, at.aw, at.ay, at.ah);
     else
         GoTo(v, at.x, at.w, at.y, at.h);
-    v.SetBehaviorLabelId(kSayWatchPeopleWork);
+    v.SetBehaviorLabelId(eSayWatchPeopleWork);
     switch (Variant(4)) {
         case 0:
             v.PlanToWait(2 + Variant(3), eBodyPosition_Upright);

@@ -79,6 +79,8 @@ TEST_F(IslandScriptsTest, TheVillageLivesThroughSeveralDays) {
     std::map<std::string, int> labels;
     std::vector<int> idle(CVillagerManager::kSlots, 0);
     int chiefActs = 0, starts = 0;
+    int motherFrames = 0, motherWithBaby = 0;
+    CVillager* mum = Village().GetVillager(mother);
     // Three game days at ten frames a second: walks take their frames, waits
     // their seconds.
     constexpr int kSeconds = 3 * 24 * 3600;
@@ -101,6 +103,10 @@ TEST_F(IslandScriptsTest, TheVillageLivesThroughSeveralDays) {
             }
         }
         Advance(1);
+        if (mum->GetBehavior() >= 168) {
+            ++motherFrames;
+            motherWithBaby += mum->GetCarriedItem() == kItemBaby;
+        }
     }
 
     std::string seen;
@@ -113,6 +119,10 @@ TEST_F(IslandScriptsTest, TheVillageLivesThroughSeveralDays) {
         EXPECT_GT(labels[expected], 0) << expected;
     EXPECT_EQ(labels["Inspecting the labs"], 0);  // it gives way to "Nothing" at once
     EXPECT_GT(starts, 300);
+    EXPECT_GT(chiefActs, 100);
+    // The mother to be has her baby in her arms on every outing.
+    EXPECT_GT(motherFrames, kSeconds / 2);
+    EXPECT_EQ(motherWithBaby, motherFrames);
 }
 
 }  // namespace
