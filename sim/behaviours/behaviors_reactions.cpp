@@ -36,11 +36,16 @@ bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 bool MayJump(const CVillager& v) { return !v.Dislikes(eTopic_Jumping); }
 
-void SpinEitherWay(CVillager& v, int seconds) {
-    if (Percent() >= 50)
-        v.PlanToSpinCounterClockwise(seconds);
-    else
+// A coin picks the way of a spin of 1-2 seconds; the coin comes first. The
+// rain drinkers turn clockwise on a high coin, the festive crowds the other
+// way.
+void SpinEitherWay(CVillager& v, bool clockwiseOnHigh) {
+    const bool high = Percent() >= 50;
+    const int seconds = 1 + Variant(2);
+    if (high == clockwiseOnHigh)
         v.PlanToSpinClockwise(seconds);
+    else
+        v.PlanToSpinCounterClockwise(seconds);
 }
 
 // The joy after a find: up to three jumps, or a little dance.
@@ -436,13 +441,13 @@ void CBehavior::Behavior60(CVillager& v) {
     GoTo(v, 888, 100, 1420, 100, 150);
     const int rounds = 1 + Variant(2);
     for (int i = 0; i < rounds; ++i) {
-        SpinEitherWay(v, 1 + Variant(2));
+        SpinEitherWay(v, true);
         v.PlanToReachUp(1 + Variant(4));
         v.PlanToWait(1 + Variant(2), eBodyPosition_ReachingN, -1, 7);
         if (Percent() < 50) {
             v.PlanToReachAndWatch(1 + Variant(4));
             v.PlanToWait(1 + Variant(5), eBodyPosition_Upright, -1, 7);
-            SpinEitherWay(v, 1 + Variant(2));
+            SpinEitherWay(v, true);
             v.PlanToReachUp(1 + Variant(4));
         }
         v.PlanToReachAndWatch(4 + Variant(2));
@@ -476,9 +481,9 @@ void CBehavior::Behavior63(CVillager& v) {
         GoTo(v, 763, 40, 646, 38, 300);
         GoTo(v, 616, 124, 681, 40, 300);
     }
-    for (int i = 0; i < 6; ++i) SpinEitherWay(v, 1 + Variant(2));
+    for (int i = 0; i < 6; ++i) SpinEitherWay(v, false);
     v.PlanToReachAndWatch(5 + Variant(2));
-    SpinEitherWay(v, 1 + Variant(2));
+    SpinEitherWay(v, false);
     v.PlanToReachAndWatch(5 + Variant(2));
     ScriptForm::Start(v);
 }
@@ -502,7 +507,7 @@ void CBehavior::Behavior66(CVillager& v) {
         GoTo(v, 563, 84, 745, 38, 300);
         for (int i = 0; i < 6; ++i) {
             GoTo(v, 563, 84, 745, 38);
-            SpinEitherWay(v, 1 + Variant(2));
+            SpinEitherWay(v, false);
         }
         v.PlanToReachAndWatch(5 + Variant(2));
     } else {
@@ -511,7 +516,7 @@ void CBehavior::Behavior66(CVillager& v) {
         GoTo(v, 616, 124, 681, 40, 300);
         for (int i = 0; i < 6; ++i) {
             GoTo(v, 616, 124, 681, 40);
-            SpinEitherWay(v, 1 + Variant(2));
+            SpinEitherWay(v, false);
             if (MayJump(v)) {
                 v.PlanToJump(10);
                 v.PlanToJump(5);
@@ -520,7 +525,7 @@ void CBehavior::Behavior66(CVillager& v) {
         }
         FestiveJumps(v);
     }
-    SpinEitherWay(v, 1 + Variant(2));
+    SpinEitherWay(v, false);
     v.PlanToReachAndWatch(5 + Variant(2));
     FestiveJumps(v);
     ScriptForm::Start(v);

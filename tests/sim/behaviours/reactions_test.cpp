@@ -229,6 +229,24 @@ TEST_F(ReactionsTest, TheLectureAndItsAudience) {
     EXPECT_NE(std::find(front.Bounds().begin(), front.Bounds().end(), 26), front.Bounds().end());
 }
 
+TEST_F(ReactionsTest, SpinsDrawTheirWayBeforeTheirTime) {
+    // Rain drinkers turn clockwise on a high coin.
+    ScriptedDraws rain({0, 0, 0, 50, 1});
+    Start(60);
+    EXPECT_EQ(Label(), "Drinking rain");
+    EXPECT_EQ(Queue().Get(1).type, eAction_SpinClockwise);
+    EXPECT_EQ(Queue().Get(1).endTime, 2u);
+    EXPECT_EQ(rain.Bounds()[3], 100);
+    EXPECT_EQ(rain.Bounds()[4], 2);
+    // The day of honour's crowd the other way.
+    v->ClearActions();
+    ScriptedDraws honour({50, 0, 0, 0, 0, 50, 1});
+    Start(63);
+    EXPECT_EQ(Label(), "Honoring the dead");
+    EXPECT_EQ(Queue().Get(2).type, eAction_SpinCounterClockwise);
+    EXPECT_EQ(Queue().Get(2).endTime, 2u);
+}
+
 TEST_F(ReactionsTest, ActingSinisterCirclesWhereItStood) {
     v->SetX(500);
     v->SetY(600);
