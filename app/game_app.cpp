@@ -29,8 +29,11 @@
 #include "screens/title_scene.h"
 #include "sim/villagers/villager_manager.h"
 #include "sim/world/content_map.h"
+#include "sim/world/hummingbirds.h"
 #include "sim/world/island_map.h"
+#include "sim/world/particles.h"
 #include "sim/world/waypoints.h"
+#include "sim/world/weather_effects.h"
 
 namespace {
 
@@ -46,11 +49,11 @@ constexpr CAppStep kWorldLoading[] = {
     {"LoadContentMap", [] { CContentMap::GetInstance().Load(); }},  // "cmap.dat" afresh
     {"LoadMapOverlayImages", nullptr},  // the map stamps (sim/world)
     {"LoadSceneryImages", nullptr},     // the island scenery (sim/world)
-    {"LoadParticleImages", nullptr},    // the particles (sim/world)
-    {"LoadFogImage", nullptr},          // the weather's fog (sim/world)
+    {"LoadParticleImages", [] { CParticles::GetInstance().LoadImages(); }},
+    {"LoadFogImage", [] { CFog::GetInstance().LoadImage(); }},
     {"LoadPuzzleResources", nullptr},   // CPuzzleManager::LoadResourcesAll (sim/puzzles)
     {"LoadSharkImage", nullptr},        // the sharks (sim/world)
-    {"LoadSunbeamImage", nullptr},      // the sunbeams (sim/world)
+    {"LoadSunbeamImage", [] { CSunbeams::GetInstance().LoadImage(); }},
     {"LoadVillagerImages", [] { CVillagerManager::GetInstance().LoadImages(); }},
     {"LoadWaypoints", [] { CWaypoints::GetInstance().Load(); }},  // "wpts.dat"
     {"LoadMapTiles", [] { CIslandMap::GetInstance().Load(); }},
@@ -68,13 +71,13 @@ constexpr CAppStep kFreeResources[] = {
     {"FreeMapOverlayImages", nullptr},    // sim/world
     {"ReleaseLogos", CLogos::Release},
     {"FreeSceneryImages", nullptr},       // sim/world
-    {"FreeParticleImages", nullptr},      // sim/world
-    {"FreeFogImage", nullptr},            // sim/world
+    {"FreeParticleImages", [] { CParticles::GetInstance().FreeImages(); }},
+    {"FreeFogImage", [] { CFog::GetInstance().FreeImage(); }},
     {"ReleasePuzzleResources", nullptr},  // CPuzzleManager::ReleaseResourcesAll (sim/puzzles)
     {"FreeSharkImage", nullptr},          // sim/world
     {"UnloadSounds", [] { CSoundBank::GetInstance()->UnloadAll(); }},
     {"FreeSongs", [] { CMusicPlayer::GetInstance()->FreeSongs(); }},
-    {"FreeSunbeamImage", nullptr},   // sim/world
+    {"FreeSunbeamImage", [] { CSunbeams::GetInstance().FreeImage(); }},
     {"ShutdownVillagers", [] { CVillagerManager::GetInstance().Shutdown(); }},
     {"FreeMapTiles", [] { CIslandMap::GetInstance().Free(); }},
 };
@@ -82,7 +85,7 @@ constexpr CAppStep kFreeResources[] = {
 // Shutdown step 7, after the display font is gone.
 constexpr CAppStep kDestroyManagers[] = {
     {"DestroyIslandEvents", nullptr},  // the island event manager (sim/world/events)
-    {"DestroyDragonflies", nullptr},   // sim/world
+    {"DestroyDragonflies", CDragonflies::Destroy},
     {"DestroyMessageBanner", CMessageBanner::Destroy},
     {"DestroyPopulationWatch", nullptr},     // sim/progress
     {"DestroyMeterPainter", CMeterPainter::Destroy},

@@ -6,6 +6,8 @@
 #include "game/status_line.h"
 #include "sim/villagers/action_queue.h"
 #include "sim/villagers/villager.h"
+#include "sim/world/particles.h"
+#include "sim/world/sound_sources.h"
 
 void CActionQueue::TrainSkill(CVillager& villager, int skill) {
     // The training roll of the skill (skill training and jobs).
@@ -22,19 +24,21 @@ void CActionQueue::CollectJobResult(CVillager& villager, int job) {
 void CActionQueue::PerformEffect(CVillager& villager, const CAction& action) {
     switch (action.type) {
         case eAction_EmitParticles:
-            // particle (p1, p2, p3, 0, 0, -1, 8, not half size) at the map point
+            CParticles::GetInstance().Add(action.p[0], action.p[1], action.p[2], 0, false, eMotion_None, 8, false);
             break;
         case eAction_EmitParticlesNearby:
-            // particle (p1, x + p2, y + p3, 0, 0, -1, 8, not half size)
+            CParticles::GetInstance().Add(action.p[0], villager.GetX() + action.p[1], villager.GetY() + action.p[2], 0,
+                                          false, eMotion_None, 8, false);
             break;
         case eAction_SpawnRareCollectible:
             // CCollections::SpawnRareItem
             break;
         case eAction_PlaySound:
-            // CSoundSources::Add (p1, owner slot, kind p3, position, chance 0, volume p2)
+            CSoundSources::GetInstance().Add(action.p[0], villager.GetIndex(), action.p[2], villager.GetX(),
+                                             villager.GetY(), 0.0f, CAction::BitsFloat(action.p[1]));
             break;
         case eAction_StopSound:
-            // CSoundSources::StopOwner (slot)
+            CSoundSources::GetInstance().StopOwner(villager.GetIndex());
             break;
         case eAction_Say:
             if (villager.IsSelected()) CStatusLine::GetInstance().ShowNumber(action.p[0], -1);

@@ -9,6 +9,7 @@
 #include "game/text_manager.h"
 #include "sim/behaviours/behavior.h"
 #include "sim/villagers/villager_clock.h"
+#include "sim/world/island_map.h"
 
 namespace {
 
@@ -172,8 +173,10 @@ bool CVillager::Load(const CVillagerSaveRecord& record) {
     if (!record.Read(&identity_, &physiology_, &skills_, &likes_, &dislikes_)) return false;
     active_ = 1;
     if (physiology_.IsBodyKept()) {
-        x_ = physiology_.GetDropX();
-        y_ = physiology_.GetDropY();
+        // The drop point comes from the file: the body lies on the map.
+        auto onMap = [](int v) { return v < 0 ? 0 : v > CIslandMap::kMapSize - 1 ? CIslandMap::kMapSize - 1 : v; };
+        x_ = onMap(physiology_.GetDropX());
+        y_ = onMap(physiology_.GetDropY());
     }
     return true;
 }
