@@ -214,7 +214,9 @@ void CBehavior::Behavior53(CVillager& v) {
     else
         v.PlanToWait(4, eBodyPosition_ReachingS);
     for (int i = 0; i < 2; ++i) v.PlanToWork(4 + R(5));
-    ScriptForm::Start(v);
+    // A villager that is its own partner has started its wait already; a
+    // second start would add the clock to the wait's end time once more.
+    if (partner != &v) ScriptForm::Start(v);
 }
 
 void CBehavior::Behavior79(CVillager& v) {

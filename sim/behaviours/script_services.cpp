@@ -5,7 +5,17 @@
 
 namespace ScriptServices {
 
-bool IsPuzzleComplete(int) { return false; }
+namespace {
+bool (*g_puzzleComplete)(int) = nullptr;
+bool (*g_treePlanted)(int) = nullptr;
+}  // namespace
+
+void SetStandInProgress(bool (*puzzleComplete)(int), bool (*treePlanted)(int)) {
+    g_puzzleComplete = puzzleComplete;
+    g_treePlanted = treePlanted;
+}
+
+bool IsPuzzleComplete(int puzzle) { return g_puzzleComplete && g_puzzleComplete(puzzle); }
 int GetPuzzlePercent(int) { return 0; }
 
 int GetHutSiteObject(int hut) {
@@ -15,7 +25,7 @@ int GetHutSiteObject(int hut) {
 
 int GetHutPuzzleId(int hut) { return (hut >= 0 && hut < 4) ? 21 + hut : -1; }
 
-bool IsOrchardTreePlanted(int) { return false; }
+bool IsOrchardTreePlanted(int tree) { return g_treePlanted && g_treePlanted(tree); }
 
 CVillager* PickRandomVillager(int, int, bool, int* count) {
     if (count) *count = 0;

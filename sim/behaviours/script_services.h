@@ -15,6 +15,9 @@ namespace ScriptServices {
 // CPuzzleManager::IsComplete and CPuzzleManager::GetPercent, by PuzzleId.
 bool IsPuzzleComplete(int puzzle);
 int GetPuzzlePercent(int puzzle);
+// Until the puzzles exist, tests stand in for their answers: the puzzles
+// complete and the orchard trees planted (null: none).
+void SetStandInProgress(bool (*puzzleComplete)(int puzzle), bool (*treePlanted)(int tree));
 
 // CHutsPuzzle::GetSiteObject: the content-map object of hut h's building
 // site (16, 17, 18 for the three houses, 38 for the clothing hut); -1 for a

@@ -122,11 +122,14 @@ TEST_F(ScriptFixture, DislikeOfSwimmingRunsAway) {
 TEST_F(ScriptFixture, ChatPartnerWaitsAndTheVillagerWalksToIt) {
     // With nobody else in the village, the villager is its own partner: it
     // waits first, then walks to 20 pixels below its own feet.
-    // The partner's wait draws its head as it starts (the second draw).
+    // The partner's wait draws its head as it starts (the second draw). It
+    // is started once: at 100 seconds into the game it ends at 130.
+    Advance(100);
     std::string dump = Run(53, {6, 0, 0, 20, 1, 2});
     EXPECT_EQ(Label(), "Telling a story");
-    EXPECT_EQ(dump, "wait(16,-1,-1)/30 go(150,1000,1020,0) work()/4 wait(0,3,0)/4 work()/5 work()/6");
+    EXPECT_EQ(dump, "wait(16,-1,-1)/130 go(150,1000,1020,0) work()/4 wait(0,3,0)/4 work()/5 work()/6");
     EXPECT_EQ(bounds.front(), 7);
+    v->ClearActions();
     Run(53, {0, 0, 0, 19});
     EXPECT_EQ(Label(), "Chatting");
     EXPECT_EQ(v->GetActions().Get(3).p[0], eBodyPosition_ReachingS);

@@ -1,128 +1,107 @@
-// The village on the real generated island, day after day, with the scripts
-// of the reactions, the chief, the children and the parents with babies: a
-// stand-in for the villagers' own choice starts them whenever a queue has
-// stood empty for its idle second, and the labels the village shows are
-// gathered along the way.
+// Every script written so far on the real generated island,
+// for villagers of every kind and many seeds: the queue stays within its
+// capacity and every walk ends where a villager may stand.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "sim/world/waypoints.h"
+#include "platform/os/random.h"
 #include "tests/sim/behaviours/script_fixture.h"
 
 namespace {
 
-class IslandScriptsTest : public script_test::ScriptFixture {
-protected:
-    void SetUp() override {
-        ScriptFixture::SetUp();
-        if (!village_test::LoadGeneratedIsland(exeDir)) GTEST_SKIP() << "no generated island in this build";
-        Village().Init();
-    }
-    void TearDown() override {
-        CWaypoints::GetInstance().Reset();
-        ScriptFixture::TearDown();
-    }
+using script_test::ScriptFixture;
 
-    // The villager's next behaviour, as its own choice will pick among these
-    // scripts: children play, a mother takes the baby out, the chief directs
-    // its work or looks after the tribe, the others gather and celebrate.
-    void Choose(CVillager& v, int* chiefActs) {
-        const CVillagerIdentity& id = v.GetIdentity();
-        const CVillagerPhysiology& body = v.GetPhysiology();
-        auto pick = [](std::initializer_list<int> ids) { return ids.begin()[randN(static_cast<int>(ids.size()))]; };
-        CBehaviorArgs args;
-        int behavior;
-        if (id.IsChild()) {
-            behavior = pick({145, 148, 164, 165, 180, 190, 195, 47, 48});
-            if (behavior == 47) args = CBehaviorArgs(100 + randN(3));
-            if (behavior == 48) args = CBehaviorArgs(52 + randN(48));
-        } else if (body.IsPregnant()) {
-            v.SetCarriedItem(kItemBaby);
-            behavior = pick({168, 169, 173, 178, 179, 194});
-        } else if (body.IsChief()) {
-            ++*chiefActs;
-            behavior = *chiefActs % 3 == 0 ? 129 : pick({130, 131, 130, 133, 134, 139, 135, 137, 132, 188});
-        } else {
-            behavior = pick({55, 56, 57, 60, 62, 63, 64, 66, 67, 68, 69, 72, 82, 106, 10, 7, 44, 58, 59});
-            if (behavior == 7) args = CBehaviorArgs(randN(2) ? 305 : 307);
-            if (behavior == 44) args = CBehaviorArgs(1157);
-            if (behavior == 82) args = MakeCelebrationArgs(1 + randN(22), 0);
-        }
-        v.StartBehavior(behavior, args);
-    }
-};
+using IslandScriptsTest = script_test::IslandFixture;
+using script_test::GroupIds;
 
-TEST_F(IslandScriptsTest, TheVillageLivesThroughSeveralDays) {
-    plat::SeedRand(1700000000u);
-    Village().SpawnFounders();
-    // The founders, two more children and a mother to be; the first grown
-    // founder is chief, with the first house to build.
-    for (int i = 0; i < 2; ++i) Village().Spawn(-1, eSkill_Farming, 10, i, 120 + 60 * i);
-    const int mother = Village().Spawn(-1, eSkill_Breeding, 40, 1, 420);
-    ASSERT_GE(mother, 0);
-    Village().GetVillager(mother)->GetPhysiology().SetConceptionAge(420);
-    CVillager* chief = nullptr;
-    for (int i = 0; i < CVillagerManager::kSlots && !chief; ++i)
-        if (Village().IsSlotInUse(i) && Village().GetVillager(i)->GetIdentity().IsAdult() &&
-            !Village().GetVillager(i)->GetPhysiology().IsPregnant())
-            chief = Village().GetVillager(i);
-    ASSERT_NE(chief, nullptr);
-    chief->GetPhysiology().SetChief(true);
-    chief->GetPhysiology().SetJob(11);
-    chief->GetSkills().Set(eSkill_Farming, 60);
+// The ids of every group written so far. Script 2 is left out: nothing in
+// the game starts it, and its corner of the generated island is rock.
+std::vector<int> AllIds() {
+    std::vector<int> ids;
+    for (const script_test::Group& g : script_test::Groups())
+        for (int id : g.ids)
+            if (id != 2 && CBehavior::GetInstance().HasScript(id)) ids.push_back(id);
+    return ids;
+}
+enum Kind { eChild, eAdult, ePregnant, eChief, eSick, eKinds };
+const char* const kKindNames[eKinds] = {"child", "adult", "pregnant", "chief", "sick"};
 
-    std::map<std::string, int> labels;
-    std::vector<int> idle(CVillagerManager::kSlots, 0);
-    int chiefActs = 0, starts = 0;
-    int motherFrames = 0, motherWithBaby = 0;
-    CVillager* mum = Village().GetVillager(mother);
-    // Three game days at ten frames a second: walks take their frames, waits
-    // their seconds.
-    constexpr int kSeconds = 3 * 24 * 3600;
-    constexpr int kFramesPerSecond = 10;
-    for (int second = 0; second < kSeconds; ++second) {
-        for (int f = 0; f < kFramesPerSecond; ++f) {
-            Village().UpdateAll();
-            for (int i = 0; i < CVillagerManager::kSlots; ++i) {
-                if (!Village().IsSlotInUse(i)) continue;
-                CVillager& v = *Village().GetVillager(i);
-                ASSERT_LE(v.GetActions().Count(), CActionQueue::kCapacity);
-                if (f == 0 && v.GetBehaviorLabelText()[0]) ++labels[v.GetBehaviorLabelText()];
-                if (!v.GetActions().IsEmpty()) {
-                    idle[i] = 0;
-                } else if (++idle[i] > 2 * kFramesPerSecond) {
-                    idle[i] = 0;
-                    Choose(v, &chiefActs);
-                    ++starts;
+void MakeKind(CVillager& v, int kind, unsigned seed) {
+    ScriptFixture::Plain(v);
+    v.GetIdentity().SetAge(kind == eChild ? 120 : 400);
+    v.GetIdentity().SetSex(kind == ePregnant ? 1 : static_cast<int>(seed & 1));
+    v.GetIdentity().SetFirstNameIndex(static_cast<int>(seed % 23));
+    if (kind == ePregnant) v.GetPhysiology().SetConceptionAge(380);
+    if (kind == eChief) v.GetPhysiology().SetChief(true);
+    if (kind == eSick) v.GetPhysiology().SetSick(true);
+    // A few likes and dislikes by seed, so the declining paths run too.
+    static const int kTopics[] = {2, 30, 33, 37, 40, 48, 55, 68};
+    v.AddLike(kTopics[seed % 8]);
+    v.AddDislike(kTopics[(seed / 8) % 8]);
+    v.GetSkills().Set(eSkill_Farming, static_cast<int>(seed % 100));
+}
+
+TEST_F(IslandScriptsTest, EveryScriptForEveryKindOfVillagerStaysInBoundsOnTheIsland) {
+    const CContentMap& map = CContentMap::GetInstance();
+    // Where the villagers stand when their behaviours start: the waypoints.
+    std::vector<ruaPoint> starts;
+    for (int w = 0; w < 5; ++w) starts.push_back(CWaypoints::GetInstance().GetPoint(w));
+    // Companions for the seesaw, the lift and the burial.
+    for (int slot = 1; slot <= 3; ++slot) Adult(slot, starts[slot].x, starts[slot].y);
+    CBehavior::GetInstance().SetTargetVillager(2);
+
+    std::set<std::string> refused;
+    std::set<int> nowhere;  // a go to an object with no open cell
+    int runs = 0;
+    for (unsigned seed = 1; seed <= 24; ++seed) {
+        AllDone(seed % 2 == 0);
+        for (int kind = 0; kind < eKinds; ++kind) {
+            for (int id : AllIds()) {
+                int blocks[] = {0, 1, 2, 3, -1, 4};
+                int args = (id == 9 || id == 86 || id == 87) ? blocks[seed % 6] : 0;
+                plat::SeedRand(seed * 7919u + static_cast<unsigned>(id));
+                MakeKind(*v, kind, seed);
+                ruaPoint at = starts[(seed + static_cast<unsigned>(id)) % starts.size()];
+                v->SetFeetPoint(at.x, at.y);
+                v->ClearActions();
+                v->StartBehavior(id, CBehaviorArgs(args));
+                ++runs;
+                const CActionQueue& q = v->GetActions();
+                SCOPED_TRACE(std::to_string(id) + " " + kKindNames[kind] + " seed " + std::to_string(seed));
+                ASSERT_LT(q.Count(), CActionQueue::kCapacity) << q.Dump();
+                for (int i = 0; i < q.Count(); ++i) {
+                    const CAction& a = q.Get(i);
+                    if (a.type != eAction_Go) continue;
+                    const int x = a.p[1], y = a.p[2];
+                    // Script 89 walks round wherever the villager stands; the
+                    // walk itself finds its way or stops short.
+                    if (id == 89 || id == 97) continue;
+                    // The lift's platform and the hidden room open with their
+                    // puzzles, which this test does not run.
+                    const int object = map.GetObject(x, y);
+                    if (object == eObject_RainLiftPlatform || object == eObject_DiskRoomLid) continue;
+                    if (x == 0 && y == 0) {
+                        nowhere.insert(id);
+                        continue;
+                    }
+                    if (map.IsBlocked(x, y) || x < 0 || y < 0 || x >= 2048 || y >= 2048)
+                        refused.insert(std::to_string(id) + " -> (" + std::to_string(x) + "," + std::to_string(y) +
+                                       ")");
                 }
             }
         }
-        Advance(1);
-        if (mum->GetBehavior() >= 168) {
-            ++motherFrames;
-            motherWithBaby += mum->GetCarriedItem() == kItemBaby;
-        }
     }
-
-    std::string seen;
-    for (const auto& [label, n] : labels) seen += "  " + label + " (" + std::to_string(n) + ")\n";
-    std::fprintf(stderr, "Labels seen over %d behaviour starts:\n%s", starts, seen.c_str());
-    RecordProperty("labels", seen);
-    for (const char* expected : {"Directing work", "Inspecting the food", "Thinking", "Showing baby the bees",
-                                 "Showing baby the orchard", "Enjoying the beach with baby", "Running around",
-                                 "Playing in the dirt", "Making sandcastles", "Celebrating", "Attending lecture"})
-        EXPECT_GT(labels[expected], 0) << expected;
-    EXPECT_EQ(labels["Inspecting the labs"], 0);  // it gives way to "Nothing" at once
-    EXPECT_GT(starts, 300);
-    EXPECT_GT(chiefActs, 100);
-    // The mother to be has her baby in her arms on every outing.
-    EXPECT_GT(motherFrames, kSeconds / 2);
-    EXPECT_EQ(motherWithBaby, motherFrames);
+    AllDone(false);
+    EXPECT_GT(runs, 9000);
+    std::string list;
+    for (const std::string& r : refused) list += r + "\n";
+    EXPECT_TRUE(refused.empty()) << list;
+    // Only the seesaw: its platform is the rain lift's, closed until the lift is
+    // repaired, and a go to an object without an open cell goes to (0, 0).
+    EXPECT_EQ(nowhere, std::set<int>{92});
 }
 
 }  // namespace

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "sim/behaviours/behavior.h"
+#include "sim/behaviours/script_services.h"
 #include "sim/villagers/villager_clock.h"
+#include "sim/world/waypoints.h"
 #include "tests/sim/villagers/village_fixture.h"
 #include "tests/support/scripted_draws.h"
 
@@ -33,12 +35,12 @@ struct ScriptCase {
     void (*setup)(CVillager&);  // may be null
     std::vector<int> draws;
     const char* label;  // the label afterwards
-    const char* dump;   // the queue afterwards
+    std::string dump;   // the queue afterwards
     CBehaviorArgs args = CBehaviorArgs();
 };
 
 class ScriptFixture : public village_test::VillageFixture {
-protected:
+public:
     void SetUp() override {
         VillageFixture::SetUp();
         ASSERT_EQ(GameClock(), 0u);
@@ -70,6 +72,19 @@ protected:
         for (int s = 0; s < 5; ++s) villager.GetSkills().Set(s, 0);
     }
 
+    void TearDown() override {
+        ScriptServices::SetStandInProgress(nullptr, nullptr);
+        VillageFixture::TearDown();
+    }
+    // Every puzzle complete and every orchard tree planted, or none.
+    static void AllDone(bool done) {
+        if (done)
+            ScriptServices::SetStandInProgress([](int) { return true; }, [](int) { return true; });
+        else
+            ScriptServices::SetStandInProgress(nullptr, nullptr);
+    }
+
+protected:
     // Starts the behaviour with those draws and gives the queue's dump.
     std::string Run(BehaviorId id, std::vector<int> draws, const CBehaviorArgs& args = CBehaviorArgs()) {
         testing_support::ScriptedDraws scripted;
@@ -124,6 +139,53 @@ protected:
     CVillager* v = nullptr;
     std::vector<int> bounds;
     size_t used = 0;
+};
+
+struct Group {
+    const char* name;
+    std::vector<int> ids;
+};
+
+// The groups of scripts and their ids, as the table's files hold them.
+inline const std::vector<Group>& Groups() {
+    static const std::vector<Group> groups = {
+        {"leisure", {1, 6, 8, 12, 13, 18, 19, 21, 22, 23, 24, 46, 53, 79, 80, 85, 92, 93, 94, 99, 102}},
+        {"curiosity", {25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 73, 74, 75, 76, 77,
+                       78}},
+        {"work", {3, 9, 11, 15, 16, 17, 61, 70, 71, 81, 84, 86, 87, 98, 107, 108, 109}},
+        {"care", {0, 4, 5, 45, 49, 50, 51, 52, 54, 89, 90, 95, 96, 97, 101, 103, 104, 105}},
+        {"reactions", {2, 7, 10, 44, 47, 48, 55, 56, 57, 58, 59, 60, 62, 63, 64, 65, 66, 67, 68, 69, 72, 82, 106}},
+        {"chief", {129, 130, 131, 132, 133, 134, 135, 136, 137, 138, 139, 188}},
+        {"puzzle work", {110, 114, 116, 117, 120, 121, 124, 125, 126, 127, 128, 147, 167, 174, 175, 176, 177, 189, 197,
+                         198, 199}},
+        {"potions", {111, 112, 113, 115, 150, 152, 153, 154, 155, 156, 158, 159, 160, 161, 163, 182, 183, 184, 185, 186,
+                     187, 191, 192, 193}},
+        {"chores", {118, 119, 122, 123, 140, 141, 142, 143, 144, 146, 149, 151, 162, 166, 170, 171, 172, 181, 196}},
+        {"children", {145, 148, 164, 165, 168, 169, 173, 178, 179, 180, 190, 194, 195}},
+    };
+    return groups;
+}
+// The ids of the four groups: leisure, curiosity, work, care.
+inline const std::vector<int>& GroupIds() {
+    static const std::vector<int> ids = {
+        1,  6,  8,  12, 13, 18, 19, 21, 22, 23, 24, 46, 53, 79, 80, 85, 92,  93,  94, 99, 102,
+        25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41,  42,  43, 73, 74, 75, 76, 77, 78,
+        3,  9,  11, 15, 16, 17, 61, 70, 71, 81, 84, 86, 87, 98, 107, 108, 109,
+        0,  4,  5,  45, 49, 50, 51, 52, 54, 89, 90, 95, 96, 97, 101, 103, 104, 105};
+    return ids;
+}
+
+// The same on the generated island's content map and waypoints.
+class IslandFixture : public ScriptFixture {
+public:
+    void SetUp() override {
+        ScriptFixture::SetUp();
+        if (!village_test::LoadGeneratedIsland(exeDir)) GTEST_SKIP() << "no generated island in this build";
+    }
+    void TearDown() override {
+        CWaypoints::GetInstance().Reset();
+        ScriptFixture::TearDown();
+    }
 };
 
 }  // namespace script_test
