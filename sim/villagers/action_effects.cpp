@@ -1,25 +1,15 @@
 // The instant effects of the action queue that reach other parts of the
 // simulation. Each is performed once, on the frame after its action became
-// the head. Their owners (skill training, job results, particles, positional
-// sounds, collections, the status line, puzzles and the roster of the dead)
+// the head. Their owners (particles, positional sounds, collections, the
+// status line, puzzles and the roster of the dead)
 // are called from here as they arrive; until then an effect does nothing.
 #include "game/status_line.h"
+#include "sim/progress/collections.h"
+#include "sim/puzzles/puzzle_manager.h"
 #include "sim/villagers/action_queue.h"
 #include "sim/villagers/villager.h"
 #include "sim/world/particles.h"
 #include "sim/world/sound_sources.h"
-
-void CActionQueue::TrainSkill(CVillager& villager, int skill) {
-    // The training roll of the skill (skill training and jobs).
-    (void)villager;
-    (void)skill;
-}
-
-void CActionQueue::CollectJobResult(CVillager& villager, int job) {
-    // Food, tech points, health, clothes or a skill gain by job number 24-43.
-    (void)villager;
-    (void)job;
-}
 
 void CActionQueue::PerformEffect(CVillager& villager, const CAction& action) {
     switch (action.type) {
@@ -31,7 +21,7 @@ void CActionQueue::PerformEffect(CVillager& villager, const CAction& action) {
                                           false, eMotion_None, 8, false);
             break;
         case eAction_SpawnRareCollectible:
-            // CCollections::SpawnRareItem
+            CCollections::GetInstance().SpawnRareItem();
             break;
         case eAction_PlaySound:
             CSoundSources::GetInstance().Add(action.p[0], villager.GetIndex(), action.p[2], villager.GetX(),
@@ -44,10 +34,12 @@ void CActionQueue::PerformEffect(CVillager& villager, const CAction& action) {
             if (villager.IsSelected()) CStatusLine::GetInstance().ShowNumber(action.p[0], -1);
             break;
         case eAction_WorkOnPuzzle:
-            // CPuzzleManager::OnVillagerAction (p1, villager, p2)
+            CPuzzleManager::GetInstance().OnVillagerAction(action.p[0], &villager, action.p[1]);
             break;
         case eAction_ResetPuzzle:
-            // p1 16: CPotionBrewing::Clear; else CPuzzleManager::ResetPuzzle (p1)
+            // The brewing pot's reset (id 16) is its emptying, which arrives
+            // with the brewing itself.
+            if (action.p[0] != ePuzzle_PotionBrewing) CPuzzleManager::GetInstance().ResetPuzzle(action.p[0]);
             break;
         default:
             break;

@@ -8,6 +8,7 @@
 #include "game/sound_bank.h"
 #include "game/text_manager.h"
 #include "sim/behaviours/behavior.h"
+#include "sim/progress/drop_targets.h"
 #include "sim/villagers/villager_clock.h"
 #include "sim/world/island_map.h"
 
@@ -334,6 +335,12 @@ void CVillager::AddDislike(int topic) {
 // Carried item: the drop-target registry's say joins here once it exists.
 
 bool CVillager::SetCarriedItem(int item) {
+    CDropTargets& targets = CDropTargets::GetInstance();
+    if (item != -1) {
+        if (!targets.CanPickUp(this, item)) return false;
+    } else {
+        targets.NotifyPutDown(this, carried_);
+    }
     carried_ = item;
     return true;
 }

@@ -429,8 +429,9 @@ int CVillagerManager::FindPlaymate(CVillager& child) {
         CVillager& c = slots_[i];
         if (&c == &child || !c.IsActive() || c.IsDead() || !c.GetIdentity().IsChild()) continue;
         if (c.GetPhysiology().IsSick() || c.GetCarriedItem() != -1) continue;
-        child.ClearActions();
-        child.StartBehavior(child.GetBehavior());
+        // The playmate joins in what the child has started.
+        c.ClearActions();
+        c.StartBehavior(child.GetBehavior());
         return i;
     }
     return -1;
