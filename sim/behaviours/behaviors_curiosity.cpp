@@ -303,7 +303,7 @@ void CBehavior::Behavior34(CVillager& v) {
     default: v.PlanToGo(Fuzzy(939, 1098, 20, 36)); break;
     }
     v.PlanToGo(Fuzzy(939, 1098, 20, 36));
-    v.PlanToBend(R(4));
+    v.PlanToWait(R(4), kBent);  // may be a look of no time at all
     v.PlanToStopSound();
     ScriptForm::Start(v);
 }

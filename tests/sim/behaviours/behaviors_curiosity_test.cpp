@@ -30,14 +30,14 @@ TEST_F(ScriptFixture, CuriosityScriptsQueueTheirCatalogue) {
         {"33 two rounds looking up", 33, nullptr, {1, 0, 0, 1, 0, 0, 2, 0, 0, 3, 0, 0, 4}, "Curious about this room",
          "go(100,282,1349,11) wait(5,1,7)/6 go(100,282,1349,0) wait(5,1,7)/7 go(100,282,1349,0) wait(5,1,7)/8 "
          "go(100,282,1349,0) wait(5,1,7)/9"},
-        {"34 startled by the fire, with a bend of no time", 34, nullptr, {0, 0, 1, 19, 0, 0, 0, 0, 0},
+        {"34 startled by the fire, with a bent look of no time", 34, nullptr, {0, 0, 1, 19, 0, 0, 0, 0, 0},
          "Looking at the fire",
          "go(100,939,1098,11) sound(106,1065353216,2) go(300,987,1117,0) sound(116,1065353216,2) "
-         "go(100,939,1098,0) wait(5,-1,-1)/2 go(100,939,1098,0) bend() stopsound()"},
+         "go(100,939,1098,0) wait(5,-1,-1)/2 go(100,939,1098,0) wait(1,-1,-1) stopsound()"},
         {"34 jumps", 34, nullptr, {0, 0, 0, 0, 0, 3}, "Looking at the fire",
-         "go(100,939,1098,11) jump(-1,0) go(100,939,1098,0) bend()/3 stopsound()"},
+         "go(100,939,1098,11) jump(-1,0) go(100,939,1098,0) wait(1,-1,-1)/3 stopsound()"},
         {"34 no jump for one who dislikes it", 34, DislikesJumping, {0, 0, 0, 0, 0, 3}, "Looking at the fire",
-         "go(100,939,1098,11) go(100,939,1098,0) bend()/3 stopsound()"},
+         "go(100,939,1098,11) go(100,939,1098,0) wait(1,-1,-1)/3 stopsound()"},
         {"35 jumps for the hanging thing", 35, nullptr, {0, 0, 1, 0, 0, 0, 0}, "Curious about the thing up there",
          "go(100,1927,1129,11) wait(5,1,7)/5 jump(-1,0) go(100,1927,1129,0) jump(-1,0) wait(5,1,7)/5"},
         {"35 looks twice", 35, nullptr, {0, 0, 0, 1, 0, 0, 2}, "Curious about the thing up there",

@@ -154,3 +154,13 @@ TEST_F(ScriptFixture, SeesawWithSomeoneOnItWaitsBeside) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ScriptFixture, JumpyClearsWhatWasQueuedAndShowsItsOwnLabel) {
+    v->PlanToWork(9);
+    EXPECT_EQ(Run(93, {75, 1, 10, 5, 50, 1}), "go(100,1071,1050,11) stepsa()/3");
+    EXPECT_EQ(Label(), "Jumpy!");
+}
+
+}  // namespace

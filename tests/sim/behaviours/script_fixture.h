@@ -74,6 +74,9 @@ public:
 
     void TearDown() override {
         ScriptServices::SetStandInProgress(nullptr, nullptr);
+        // A slot's reset keeps its current behaviour id: leave none behind
+        // for the tests that come after.
+        for (int slot = 0; slot < CVillagerManager::kSlots; ++slot) Village().GetVillager(slot)->StartBehavior(-1);
         VillageFixture::TearDown();
     }
     // Every puzzle complete and every orchard tree planted, or none.
