@@ -4,13 +4,15 @@
 // cannot follow); gatherings are started for many villagers at once by the
 // lecture, the days of honour, the festivals and the celebrations, so each
 // villager draws its own place in the crowd.
-#include "game/progress_events.h"
 #include "game/sound_table.h"
 #include "game/status_line.h"
 #include "sim/behaviours/behavior.h"
 #include "sim/behaviours/script_form.h"
 #include "sim/behaviours/script_names.h"
 #include "sim/behaviours/script_services.h"
+#include "sim/progress/collections.h"
+#include "sim/progress/tip_manager.h"
+#include "sim/puzzles/puzzle_manager.h"
 #include "sim/villagers/villager.h"
 #include "sim/villagers/villager_manager.h"
 #include "sim/world/content_map.h"
@@ -251,7 +253,8 @@ bool IsWorkGoingOn(int c) {
     if (!village.FindVillagerInBehavior(kWatched[c].behavior)) return false;
     if (c > 2) return true;
     const int puzzle = kFirstHutPuzzle + c;
-    return !ScriptServices::IsPuzzleComplete(puzzle) && ScriptServices::GetPuzzlePercent(puzzle) > 1;
+    const CPuzzleManager& puzzles = CPuzzleManager::GetInstance();
+    return !puzzles.IsComplete(puzzle) && puzzles.GetPercent(puzzle) > 1;
 }
 
 }  // namespace
@@ -300,7 +303,7 @@ void CBehavior::Behavior10(CVillager& v) {
 
 void CBehavior::Behavior44(CVillager& v, const CBehaviorArgs& params) {
     const int remark = params.GetInt(0);
-    CProgressEvents::Get().QueueTip(eTTipStandAloneConfused, kTipKeyGameScreen, false);
+    CTipManager::GetInstance().Queue(eTTipStandAloneConfused, kTipKeyGameScreen, false);
     v.SetBehaviorLabelId(eConfused);
     auto lookAround = [&v] {
         const int r = Variant(4);
@@ -340,13 +343,14 @@ void CBehavior::Behavior48(CVillager& v, const CBehaviorArgs& params) {
     const int item = params.GetInt(0);
     if (v.GetIdentity().IsAdult() || !InRange(item, kFirstCollectionItem, kLastCollectionItem)) return;
     v.ClearActions();
-    const bool foundBefore = ScriptServices::GetCollectionFoundCount(item) > 0;
+    const CCollections& collections = CCollections::GetInstance();
+    const bool foundBefore = collections.GetFoundCount(item) > 0;
     int label = eSayPickingCollectable;
     if (foundBefore)
         label = eSayPickingOldCollectable;
-    else if (ScriptServices::IsCollectionTier2(item))
+    else if (CCollections::IsTier2(item))
         label = eSayPickingUncommonCollectable;
-    else if (ScriptServices::IsCollectionTier3(item))
+    else if (CCollections::IsTier3(item))
         label = eSayPickingRareCollectable;
     v.SetBehaviorLabelId(label);
     PickUp(v, item);

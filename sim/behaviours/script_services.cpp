@@ -35,10 +35,6 @@ CVillager* PickRandomVillager(int, int, bool, int* count) {
 int GetPopulation() { return CVillagerManager::GetInstance().CountInUse(); }
 bool CanPopulationGrow() { return true; }
 
-int GetCollectionFoundCount(int) { return 0; }
-bool IsCollectionTier2(int) { return false; }
-bool IsCollectionTier3(int) { return false; }
-
 int GetNoVoiceSound(const CVillager& villager) {
     const CVillagerIdentity& id = villager.GetIdentity();
     // A name index is never negative in a checked record; the remainder is

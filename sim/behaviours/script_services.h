@@ -38,12 +38,6 @@ CVillager* PickRandomVillager(int groupFlags, int sex, bool excludeChief, int* c
 int GetPopulation();
 bool CanPopulationGrow();
 
-// CCollections::GetFoundCount, CCollections::IsTier2 and CCollections::IsTier3,
-// by collection ItemId 52-99: nothing found yet, no tiers known.
-int GetCollectionFoundCount(int item);
-bool IsCollectionTier2(int item);
-bool IsCollectionTier3(int item);
-
 // The "no" of a villager's own voice: a woman's by her first name (one of
 // the eleven), a man's (one of the ten).
 int GetNoVoiceSound(const CVillager& villager);

@@ -125,7 +125,8 @@ TEST_F(AllScriptsTest, EveryWrittenScriptRunsForEveryKindOfVillager) {
                     ASSERT_LT(std::strlen(v->GetBehaviorLabelText()), size_t{CVillager::kLabelSize}) << id;
                 }
                 ++runs;
-                finished += Queue().IsEmpty();
+                // Done, and either idle or on to the villager's own next choice.
+                finished += Queue().IsEmpty() || v->GetBehavior() != id;
                 const ruaPoint feet = v->GetFeetPoint();
                 EXPECT_TRUE(feet.x >= -100 && feet.x < 2148 && feet.y >= -100 && feet.y < 2148)
                     << id << " " << kind << " at " << feet.x << "," << feet.y;

@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "game/progress_events.h"
+#include "sim/progress/collections.h"
+#include "sim/progress/tip_manager.h"
 #include "game/sound_table.h"
 #include "game/status_line.h"
 #include "tests/sim/behaviours/script_fixture.h"
@@ -43,19 +44,9 @@ TEST_F(ReactionsTest, RunningAwayTakesItsLabelFromTheBlockAndRunsToOneOfFivePlac
     }
 }
 
-struct RecordedTip {
-    int tip, key;
-    bool force;
-};
-class TipRecorder : public CProgressEvents {
-public:
-    void QueueTip(int tip, int key, bool force) override { tips.push_back({tip, key, force}); }
-    std::vector<RecordedTip> tips;
-};
-
 TEST_F(ReactionsTest, ConfusedQueuesItsTipAndShowsTheRemarkOnlyWhenSelected) {
-    TipRecorder recorder;
-    CProgressEvents::Install(&recorder);
+    CTipManager& tips = CTipManager::GetInstance();
+    tips.Init();
     CStatusLine::GetInstance().ShowText("");
     v->GetIdentity().SetSex(1);
     v->GetIdentity().SetFirstNameIndex(14);
@@ -66,10 +57,15 @@ TEST_F(ReactionsTest, ConfusedQueuesItsTipAndShowsTheRemarkOnlyWhenSelected) {
     EXPECT_STREQ(CStatusLine::GetInstance().GetText(), "");
     EXPECT_EQ(Dump(), "wait(0,1,1)/1 wait(0,2,2)/1 sound(" + std::to_string(eSound_Femaleno_First + 3) +
                           ",1065353216,2) wait(0,3,3)/1 wait(1,-1,-1)/1 wait(0,-1,-1)/1 stopsound()");
+    // The tip waits for the game screen (key 0).
+    int key = -1, tip = -1;
+    tips.GetPending(0, &key, &tip);
+    EXPECT_EQ(key, 0);
+    EXPECT_EQ(tip, 681);
 
+    v->ClearActions();
     v->SetSelected(true);
     v->GetIdentity().SetSex(0);
-    v->ClearActions();
     ScriptedDraws again({0, 0, 0, 51});
     ASSERT_TRUE(Start(44, CBehaviorArgs(339)));
     EXPECT_EQ(Queue().Get(2).p[0], eSound_Maleno_First + 4);
@@ -79,14 +75,12 @@ TEST_F(ReactionsTest, ConfusedQueuesItsTipAndShowsTheRemarkOnlyWhenSelected) {
     CStatusLine::GetInstance().ShowText("");
     ASSERT_TRUE(Start(44, CBehaviorArgs(5000)));
     EXPECT_STREQ(CStatusLine::GetInstance().GetText(), "");
-
-    ASSERT_EQ(recorder.tips.size(), 3u);
-    for (const RecordedTip& t : recorder.tips) {
-        EXPECT_EQ(t.tip, 681);
-        EXPECT_EQ(t.key, 0);
-        EXPECT_FALSE(t.force);
-    }
-    CProgressEvents::Install(nullptr);
+    // Queued without force: once shown, the tip stays away.
+    tips.Init();
+    tips.MarkShown(681);
+    Start(44, CBehaviorArgs(339));
+    EXPECT_FALSE(tips.HasPendingTip(0));
+    tips.Init();
 }
 
 TEST_F(ReactionsTest, PickupsAreForChildrenOnly) {
@@ -121,14 +115,32 @@ TEST_F(ReactionsTest, AChildPicksAMushroomAndRejoices) {
     EXPECT_EQ(Last().type, eAction_Drop);
 }
 
-TEST_F(ReactionsTest, ANewCollectionItemGoesToTheScientists) {
+TEST_F(ReactionsTest, CollectionItemsAreLabelledByWhatTheScientistsHaveSeen) {
     MakeChild();
-    ScriptedDraws draws({99});  // the jump coin fails: a dance
-    ASSERT_TRUE(Start(48, CBehaviorArgs(75)));
-    EXPECT_EQ(Label(), "Collecting a new item!");
-    EXPECT_EQ(Queue().Get(3).p[0], 75);
-    EXPECT_EQ(Count(eAction_Go), 1);
-    EXPECT_EQ(Last().type, eAction_Dance);
+    CCollections& collections = CCollections::GetInstance();
+    collections.Reset();
+    // Item 60 (the first collection's tier 3) has been found once.
+    std::vector<uint8_t> region(CCollections::kRegionSize);
+    ASSERT_TRUE(collections.Save(region.data(), region.size()));
+    region[4 * (60 - CCollections::kFirstItem)] = 1;
+    ASSERT_TRUE(collections.Load(region.data(), region.size()));
+    struct Case {
+        int item;
+        const char* label;
+        bool rejoices;
+    };
+    for (Case c : {Case{52, "Collecting a new item!", true}, Case{56, "Collecting a new uncommon item!", true},
+                   Case{61, "Collecting a new rare item!", true},
+                   Case{60, "Collecting an item for the scientists", false}}) {
+        ScriptedDraws draws({99});  // the jump coin fails: a dance
+        ASSERT_TRUE(Start(48, CBehaviorArgs(c.item)));
+        EXPECT_EQ(Label(), c.label) << c.item;
+        EXPECT_EQ(Queue().Get(3).p[0], c.item);
+        EXPECT_EQ(Count(eAction_Go), 1);
+        EXPECT_EQ(Last().type, c.rejoices ? eAction_Dance : eAction_Drop) << c.item;
+        EXPECT_EQ(draws.Used(), c.rejoices ? 1u : 0u);
+    }
+    collections.Reset();
 }
 
 struct Gathering {
