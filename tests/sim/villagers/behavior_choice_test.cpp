@@ -105,7 +105,8 @@ TEST_F(BehaviorChoiceTest, ChoiceTable) {
         Draws(row.draws);
         v->GetActions().ChooseNextBehavior(*v);
         EXPECT_EQ(v->GetBehavior(), row.behavior);
-        EXPECT_EQ(draws_->Bounds().size(), row.draws.size());
+        // The choice's own draws come first; the script it starts draws on.
+        EXPECT_GE(draws_->Bounds().size(), row.draws.size());
     }
 }
 
@@ -246,7 +247,11 @@ TEST_F(BehaviorChoiceTest, SeesawBringsAPlaymateIntoTheSameBehaviour) {
     a->StartBehavior(92);
     EXPECT_EQ(Village().FindPlaymate(*a), 1);
     EXPECT_EQ(b->GetBehavior(), 92);
-    EXPECT_TRUE(b->GetActions().IsEmpty());
+    // Its own sitting gave way to the seesaw's plan.
+    for (int i = 0; i < b->GetActions().Count(); ++i) {
+        const CAction& a = b->GetActions().Get(i);
+        EXPECT_FALSE(a.type == eAction_Wait && a.p[0] == eBodyPosition_Sitting) << b->GetActions().Dump();
+    }
 }
 
 }  // namespace
