@@ -10,6 +10,8 @@
 #include "game/statistics.h"
 #include "game/tech_points.h"
 #include "sim/behaviours/behavior.h"
+#include "sim/progress/tip_manager.h"
+#include "sim/puzzles/puzzle_manager.h"
 #include "sim/world/weather.h"
 #include "tests/sim/villagers/village_fixture.h"
 #include "tests/support/scripted_draws.h"
@@ -27,6 +29,8 @@ protected:
         CStatistics::GetInstance().Reset();
         Game()->SetSpeedSetting(6);
         SetWeather(eWeather_Sunny, 0);
+        CTipManager::GetInstance().Init();
+        CPuzzleManager::GetInstance().ResetAll();
     }
     void TearDown() override {
         draws_.reset();
@@ -37,6 +41,8 @@ protected:
         CTechPoints::GetInstance().Reset();
         CStatistics::GetInstance().Reset();
         SetWeather(eWeather_Sunny, 0);
+        CTipManager::GetInstance().Init();
+        CPuzzleManager::GetInstance().ResetAll();
         VillageFixture::TearDown();
     }
     // Every draw from now on takes the next value (then 0); the bounds asked
