@@ -1,22 +1,18 @@
 #include "sim/behaviours/script_services.h"
 
 #include "game/sound_table.h"
+#include "sim/island_queries.h"
+#include "sim/puzzles/puzzle_manager.h"
 #include "sim/villagers/villager_manager.h"
 
 namespace ScriptServices {
 
 namespace {
-bool (*g_puzzleComplete)(int) = nullptr;
 bool (*g_treePlanted)(int) = nullptr;
 }  // namespace
 
-void SetStandInProgress(bool (*puzzleComplete)(int), bool (*treePlanted)(int)) {
-    g_puzzleComplete = puzzleComplete;
-    g_treePlanted = treePlanted;
-}
-
-bool IsPuzzleComplete(int puzzle) { return g_puzzleComplete && g_puzzleComplete(puzzle); }
-int GetPuzzlePercent(int) { return 0; }
+bool IsPuzzleComplete(int puzzle) { return CPuzzleManager::GetInstance().IsComplete(puzzle); }
+int GetPuzzlePercent(int puzzle) { return CPuzzleManager::GetInstance().GetPercent(puzzle); }
 
 int GetHutSiteObject(int hut) {
     static constexpr int kSites[4] = {16, 17, 18, 38};
@@ -25,15 +21,19 @@ int GetHutSiteObject(int hut) {
 
 int GetHutPuzzleId(int hut) { return (hut >= 0 && hut < 4) ? 21 + hut : -1; }
 
-bool IsOrchardTreePlanted(int tree) { return g_treePlanted && g_treePlanted(tree); }
+void SetStandInOrchard(bool (*treePlanted)(int)) { g_treePlanted = treePlanted; }
+
+bool IsOrchardTreePlanted(int tree) {
+    return g_treePlanted ? g_treePlanted(tree) : IslandQueries::IsOrchardTreePlanted(tree);
+}
 
 CVillager* PickRandomVillager(int, int, bool, int* count) {
     if (count) *count = 0;
     return nullptr;
 }
 
-int GetPopulation() { return CVillagerManager::GetInstance().CountInUse(); }
-bool CanPopulationGrow() { return true; }
+int GetPopulation() { return CVillagerManager::GetInstance().GetPopulation(); }
+bool CanPopulationGrow() { return CVillagerManager::GetInstance().CanPopulationGrow(); }
 
 int GetNoVoiceSound(const CVillager& villager) {
     const CVillagerIdentity& id = villager.GetIdentity();

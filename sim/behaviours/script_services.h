@@ -1,13 +1,12 @@
 #pragma once
-// What the behaviour scripts ask of parts of the island that the game does
-// not have yet: the puzzles' progress and their own tables of places, and the
+// What the behaviour scripts ask of other parts of the island, in one place:
+// the puzzles' progress and their own tables of places, the orchard, and the
 // village's random pick of a partner and its population limits.
 //
-// Each function is named after the operation its owner will offer. Until that
-// owner exists, it answers as an island where nothing is built and nothing is
-// complete: no puzzle done, no tree planted, nobody picked, no limit on the
-// population. When the owner arrives, the function calls it, so the scripts
-// never change.
+// Each function is named after the operation its owner offers, and calls it.
+// Where the owner is not in the game yet, it answers as an island where that
+// thing is not there: no tree planted, nobody picked. When the owner arrives,
+// the function calls it, so the scripts never change.
 class CVillager;
 
 namespace ScriptServices {
@@ -15,9 +14,6 @@ namespace ScriptServices {
 // CPuzzleManager::IsComplete and CPuzzleManager::GetPercent, by PuzzleId.
 bool IsPuzzleComplete(int puzzle);
 int GetPuzzlePercent(int puzzle);
-// Until the puzzles exist, tests stand in for their answers: the puzzles
-// complete and the orchard trees planted (null: none).
-void SetStandInProgress(bool (*puzzleComplete)(int puzzle), bool (*treePlanted)(int tree));
 
 // CHutsPuzzle::GetSiteObject: the content-map object of hut h's building
 // site (16, 17, 18 for the three houses, 38 for the clothing hut); -1 for a
@@ -28,6 +24,8 @@ int GetHutPuzzleId(int hut);
 
 // COrchardPuzzle::IsTreePlanted, trees 0-2.
 bool IsOrchardTreePlanted(int tree);
+// Until the orchard exists, tests stand in for its answer (null: none).
+void SetStandInOrchard(bool (*treePlanted)(int tree));
 
 // CVillagerManager::PickRandomVillager: a random living villager of the
 // groups (bits 1 children, 2 adults but not the pregnant, 4 elders) and sex

@@ -167,3 +167,23 @@ TEST_F(CareTest, HeadShakeStepsAsideToTheFirstOpenSideAndUsesItsOwnVoice) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CareTest, AVillageTooBigForItsHutsWorriesAboutHousing) {
+    // Twelve villagers and no house built: the village may not grow.
+    for (int slot = 1; slot < 12; ++slot) Adult(slot, 900, 900);
+    ASSERT_FALSE(CVillagerManager::GetInstance().CanPopulationGrow());
+    Run(50, {0, 0, 0});
+    EXPECT_EQ(Label(), "Worried about housing");
+    v->ClearActions();
+    Run(54, {0, 0, 0});
+    EXPECT_EQ(Label(), "Worried about housing");
+    // Low food comes first.
+    Food(100);
+    v->ClearActions();
+    Run(54, {0, 0, 0});
+    EXPECT_EQ(Label(), "Worried about food");
+}
+
+}  // namespace

@@ -11,6 +11,7 @@
 
 #include "sim/behaviours/behavior.h"
 #include "sim/behaviours/script_services.h"
+#include "sim/puzzles/puzzle_manager.h"
 #include "sim/villagers/villager_clock.h"
 #include "sim/world/waypoints.h"
 #include "tests/sim/villagers/village_fixture.h"
@@ -73,7 +74,7 @@ public:
     }
 
     void TearDown() override {
-        ScriptServices::SetStandInProgress(nullptr, nullptr);
+        AllDone(false);
         // A slot's reset keeps its current behaviour id: leave none behind
         // for the tests that come after.
         for (int slot = 0; slot < CVillagerManager::kSlots; ++slot) Village().GetVillager(slot)->StartBehavior(-1);
@@ -81,10 +82,13 @@ public:
     }
     // Every puzzle complete and every orchard tree planted, or none.
     static void AllDone(bool done) {
-        if (done)
-            ScriptServices::SetStandInProgress([](int) { return true; }, [](int) { return true; });
-        else
-            ScriptServices::SetStandInProgress(nullptr, nullptr);
+        CPuzzleManager& puzzles = CPuzzleManager::GetInstance();
+        puzzles.ResetAll();
+        ScriptServices::SetStandInOrchard(nullptr);
+        if (!done) return;
+        for (int id = 0; id < CPuzzleManager::kPuzzleIds; ++id)
+            while (!puzzles.IsComplete(id)) puzzles.Advance(id);
+        ScriptServices::SetStandInOrchard([](int) { return true; });
     }
 
 protected:

@@ -106,8 +106,7 @@ TEST_F(BehaviorChoiceTest, ChoiceTable) {
         Draws(row.draws);
         v->GetActions().ChooseNextBehavior(*v);
         EXPECT_EQ(v->GetBehavior(), row.behavior);
-        // The choice's own draws come first; the script it starts draws on.
-        EXPECT_GE(draws_->Bounds().size(), row.draws.size());
+        EXPECT_EQ(draws_->Bounds().size(), row.draws.size());
     }
 }
 
@@ -263,11 +262,7 @@ TEST_F(BehaviorChoiceTest, SeesawBringsAPlaymateIntoTheSameBehaviour) {
     a->StartBehavior(92);
     EXPECT_EQ(Village().FindPlaymate(*a), 1);
     EXPECT_EQ(b->GetBehavior(), 92);
-    // Its own sitting gave way to the seesaw's plan.
-    for (int i = 0; i < b->GetActions().Count(); ++i) {
-        const CAction& a = b->GetActions().Get(i);
-        EXPECT_FALSE(a.type == eAction_Wait && a.p[0] == eBodyPosition_Sitting) << b->GetActions().Dump();
-    }
+    EXPECT_TRUE(b->GetActions().IsEmpty());
 }
 
 }  // namespace

@@ -23,6 +23,9 @@ protected:
     void SetUp() override {
         VillageFixture::SetUp();
         saved_ = std::make_unique<CBehavior>(CBehavior::GetInstance());
+        // The choices, jobs and upkeep are checked apart from the scripts they
+        // start: with every slot empty, a test sees only their own draws.
+        for (BehaviorId id = 0; id < CBehavior::kCount; ++id) CBehavior::GetInstance().Register(id, nullptr);
         CFoodStore::GetInstance().Reset();
         CTechPoints::GetInstance().Reset();
         CResearchLevels::GetInstance().Reset();

@@ -126,8 +126,7 @@ TEST_F(SkillJobsTest, AssignedWorkTable) {
         EXPECT_EQ(v->GetActions().WorkAtAssignedObject(*v), row.dealt);
         EXPECT_EQ(v->GetBehavior(), row.behavior);
         EXPECT_EQ(v->GetPhysiology().GetJob(), row.workAfter);
-        // The job's own draws come first; the script it starts draws on.
-        EXPECT_GE(draws_->Bounds().size(), row.draws.size());
+        EXPECT_EQ(draws_->Bounds().size(), row.draws.size());
     }
 }
 

@@ -154,8 +154,7 @@ TEST_F(VillageAgingTest, UpkeepStepsTable) {
         EXPECT_EQ(CFoodStore::GetInstance().GetTotal(), row.foodAfter);
         EXPECT_EQ(v->GetPhysiology().GetHealth(), row.health);
         EXPECT_EQ(v->GetPhysiology().GetProcessedAge(), 401);
-        // The upkeep's own draws come first; a behaviour it starts draws on.
-        EXPECT_GE(draws_->Bounds().size(), row.draws.size());
+        EXPECT_EQ(draws_->Bounds().size(), row.draws.size());
     }
 }
 

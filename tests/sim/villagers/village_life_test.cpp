@@ -85,8 +85,7 @@ protected:
             ASSERT_TRUE(Village().IsSlotInUse(i));
             units += Village().GetVillager(i)->GetPhysiology().GetProcessedAge() - before[i];
         }
-        // The work done in the catch-up brings food back in.
-        ASSERT_LE(food - CFoodStore::GetInstance().GetTotal(), 2 * units);
+        ASSERT_EQ(food - CFoodStore::GetInstance().GetTotal(), 2 * units);
         unitsLived += units;
     }
     void CheckConsistent(const char* when) {
@@ -107,8 +106,7 @@ protected:
             EXPECT_LE(v->GetPhysiology().GetHealth(), 100);
         }
         EXPECT_GT(living, 50);
-        // Research by the villagers only ever adds.
-        EXPECT_GE(CTechPoints::GetInstance().GetTotal(), 99);
+        EXPECT_EQ(CTechPoints::GetInstance().GetTotal(), 99);
         EXPECT_EQ(Game()->GetBulkStepFlag(), 0);
     }
 
