@@ -2,6 +2,7 @@
 
 #include "engine/game.h"
 #include "game/game.h"
+#include "sim/behaviours/behavior.h"
 #include "sim/villagers/villager.h"
 
 namespace ScriptForm {
@@ -16,12 +17,20 @@ ruaPoint Fuzzy(int x, int y, int w, int h) {
     return ruaPoint(px, py);
 }
 
+void GoTo(CVillager& villager, int x, int w, int y, int h, int speed) {
+    villager.PlanToGo(Fuzzy(x, y, w, h), speed);
+}
+
 void Begin(CVillager& villager, int labelId, bool clears) {
     if (clears) villager.ClearActions();
     villager.SetBehaviorLabelId(labelId);
 }
 
 void Start(CVillager& villager) { villager.StartNewBehavior(); }
+
+bool RunScript(CVillager& villager, int id, const CBehaviorArgs& args) {
+    return CBehavior::GetInstance().Execute(villager, id, args);
+}
 
 bool IsCatchingUp() {
     CGame* game = CGame::GetInstance();

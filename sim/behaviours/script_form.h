@@ -18,6 +18,7 @@
 #include <cstdint>
 
 #include "engine/types.h"
+#include "sim/behaviours/behavior_args.h"
 
 class CVillager;
 
@@ -30,10 +31,18 @@ int Percent();
 // A uniform point of the w x h rectangle at (x, y): x + randN(w) is drawn
 // first, then y + randN(h).
 ruaPoint Fuzzy(int x, int y, int w, int h);
+// A go to the fuzzy point of the w x h rectangle at (x, y), its arguments in
+// the order the point reads (x + randN(w), y + randN(h)).
+void GoTo(CVillager& villager, int x, int w, int y, int h, int speed = 100);
 // Steps 2 and 3: clears the queue when asked, then sets the label by text id.
 void Begin(CVillager& villager, int labelId, bool clears = false);
 // Step 5.
 void Start(CVillager& villager);
+// Runs another behaviour's script in place, without changing the villager's
+// current behaviour: its label replaces the caller's, its steps follow those
+// queued so far and its own start starts the queue. False when the table has
+// no script for id.
+bool RunScript(CVillager& villager, int id, const CBehaviorArgs& args = CBehaviorArgs());
 // While the village catches up the time spent away, work is done where the
 // villager stands: the scripts leave out the walks marked as such.
 bool IsCatchingUp();

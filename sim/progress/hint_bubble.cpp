@@ -33,6 +33,7 @@ constexpr int kViewRight = 795;
 constexpr int kBannerCentre = 500;
 constexpr int kBannerTextX = 215;
 constexpr int kBannerLift = 26;
+constexpr int kBannerTextInset = 12;
 
 ruaFont* DefaultFont() { return CTextManager::GetInstance()->GetDefaultFont(); }
 
@@ -56,6 +57,9 @@ void CHintBubble::Init(int placementKind, int x, int y) {
     ruaFont* f = DefaultFont();
     const int lineHeight = f ? f->GetLineHeight() : 0;
     wrapWidth_ = banner_ ? kBannerWrapWidth : f ? f->GetTextWidth(text_.c_str()) : 0;
+    // A long text of one line would make a bubble wider than the screen: it
+    // wraps at the banner's width instead.
+    if (wrapWidth_ > kBannerWrapWidth) wrapWidth_ = kBannerWrapWidth;
     int textHeight = f ? f->GetWrappedTextHeight(text_.c_str(), wrapWidth_) : 0;
     if (banner_ && lineHeight > 0) {
         if (textHeight / lineHeight <= 3)
@@ -163,6 +167,9 @@ void CHintBubble::DrawText() {
     if (banner_) {
         x = kBannerTextX;
         y -= kBannerLift;
+        // The lift suits a thin top border; ours is thicker, and text over it
+        // would not read.
+        if (y < frameRect_.top + kBannerTextInset) y = frameRect_.top + kBannerTextInset;
     }
     const int lineHeight = f->GetLineHeight();
     const char* rest = text_.c_str();

@@ -184,12 +184,11 @@ void CActionQueue::CollectJobResult(CVillager& v, int job) {
 
 void CActionQueue::FastForwardQueue(CVillager& v) {
     for (int taken = 0; !IsEmpty() && taken < kFastForwardLimit; ++taken) {
-        const CAction& head = slots_[0];
-        switch (head.type) {
+        switch (slots_[0].type) {
             case eAction_Go: {
                 // A target where nobody may stand (rock, a building) leaves
                 // the villager where it was.
-                ruaPoint target(head.p[1], head.p[2]);
+                const ruaPoint target(slots_[0].p[1], slots_[0].p[2]);
                 if ((target.x != 0 || target.y != 0) && !v.CannotStand(target)) v.SetFeetPoint(target.x, target.y);
                 break;
             }

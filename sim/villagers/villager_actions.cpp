@@ -5,12 +5,12 @@
 #include <cstring>
 
 #include "engine/game.h"
+#include "game/sound_table.h"
 #include "game/status_line.h"
 #include "sim/behaviours/behavior.h"
 #include "sim/villagers/villager.h"
 #include "sim/villagers/roster_of_the_dead.h"
 #include "sim/villagers/villager_manager.h"
-#include "game/sound_table.h"
 #include "sim/world/content_map.h"
 #include "sim/world/particles.h"
 #include "sim/world/redirectors.h"

@@ -44,6 +44,17 @@ TEST_F(CollectionsTest, AFreshGameHasTheFourSpawnAreas) {
     EXPECT_EQ(in.I32(204 + 20 * 3 + 16), 52) << "turtle shells last";
     for (size_t i = 204 + 80; i < 364; ++i) ASSERT_EQ(region[i], 0) << "unused areas are zeros";
     for (size_t i = 0; i < 204; ++i) ASSERT_EQ(region[i], 0);
+    // A new game of the game object writes the same region into its file.
+    CCollectionsRegion owner;
+    ASSERT_TRUE(Game()->SetRegionOwner(CGame::eOwner_Collections, &owner));
+    LayOutHome();
+    BringHome(Child(0, 90, 90), 53);
+    Game()->NewGame();
+    ASSERT_TRUE(Game()->Save(1));
+    std::vector<uint8_t> payload = Payload(1);
+    Game()->SetRegionOwner(CGame::eOwner_Collections, nullptr);
+    ASSERT_EQ(payload.size(), SavedGameLayout::kBlockSize);
+    EXPECT_EQ(std::vector<uint8_t>(payload.begin() + 880, payload.begin() + 880 + 368), region);
 }
 
 TEST_F(CollectionsTest, RepeatsTurnIntoTechPointsAndAFullCollectionShowsItsTip) {

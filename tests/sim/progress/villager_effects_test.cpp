@@ -10,7 +10,7 @@
 
 namespace {
 
-class VillagerEffectsTest : public puzzle_test::PuzzleHarness {
+class PotionEffectsTest : public puzzle_test::PuzzleHarness {
 protected:
     void SetUp() override {
         PuzzleHarness::SetUp();
@@ -29,7 +29,7 @@ protected:
     static CVillagerEffects& Effects() { return CVillagerEffects::GetInstance(); }
 };
 
-TEST_F(VillagerEffectsTest, HarmfulKindsNeverBringHealthBelowTwo) {
+TEST_F(PotionEffectsTest, HarmfulKindsNeverBringHealthBelowTwo) {
     CVillager* v = Adult(0, 500, 500);
     Draws({3});
     EXPECT_EQ(Drink(v, 2, 4), 1);
@@ -45,7 +45,7 @@ TEST_F(VillagerEffectsTest, HarmfulKindsNeverBringHealthBelowTwo) {
     EXPECT_EQ(Remark(), "Yikes!");
 }
 
-TEST_F(VillagerEffectsTest, TheHealingPotionWorksBetterWhenTheTribeEatsWell) {
+TEST_F(PotionEffectsTest, TheHealingPotionWorksBetterWhenTheTribeEatsWell) {
     CVillager* v = Adult(0, 500, 500);
     CFoodStore::GetInstance().Adjust(99 - CFoodStore::GetInstance().GetTotal());
     auto& d = Draws({9});
@@ -64,7 +64,7 @@ TEST_F(VillagerEffectsTest, TheHealingPotionWorksBetterWhenTheTribeEatsWell) {
     EXPECT_EQ(v->GetPhysiology().GetHealth(), 100) << "capped by the health itself";
 }
 
-TEST_F(VillagerEffectsTest, TheSpringyPotionQuadruplesTheJumpForFiveMinutes) {
+TEST_F(PotionEffectsTest, TheSpringyPotionQuadruplesTheJumpForFiveMinutes) {
     CVillager* v = Adult(0, 500, 500);
     ASSERT_EQ(v->GetPhysiology().GetJumpHeight(), 30);
     v->SetSelected(true);
@@ -82,7 +82,7 @@ TEST_F(VillagerEffectsTest, TheSpringyPotionQuadruplesTheJumpForFiveMinutes) {
     EXPECT_EQ(v->GetPhysiology().GetJumpHeight(), 30);
 }
 
-TEST_F(VillagerEffectsTest, KindsForGrownVillagersOnlyAndKindsOutOfRangeDoNothing) {
+TEST_F(PotionEffectsTest, KindsForGrownVillagersOnlyAndKindsOutOfRangeDoNothing) {
     CVillager* child = Child(0, 500, 500);
     child->PlanToWait(5, 0);
     for (int kind : {12, 17, 30, 41, -1, 1000}) {
@@ -111,7 +111,7 @@ TEST_F(VillagerEffectsTest, KindsForGrownVillagersOnlyAndKindsOutOfRangeDoNothin
     EXPECT_EQ(CVillagerEffects::GetKindValue(41), 1);
 }
 
-TEST_F(VillagerEffectsTest, TheTeleportSetsAGrownVillagerDownOnDryLand) {
+TEST_F(PotionEffectsTest, TheTeleportSetsAGrownVillagerDownOnDryLand) {
     CVillager* v = Adult(0, 500, 500);
     CVillager* child = Child(1, 500, 500);
     // Deep water everywhere but a strip of land toward the village centre.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "sim/progress/villager_effects.h"
 #include "tests/sim/villagers/life_fixture.h"
 
 namespace {
@@ -80,6 +81,16 @@ TEST_F(BehaviorChoiceTest, ChoiceTable) {
         {"pregnant in the rain", [&](CVillager* v) { downpour(); v->GetPhysiology().SetConceptionAge(300); }, {66}, 142},
         {"a child disliking rain", [&](CVillager* v) { downpour(); child(v); v->AddDislike(kRain); }, {66, 16}, 142},
         {"a child in puddles", [&](CVillager* v) { downpour(); child(v); }, {66, 16, 74}, 180},
+        {"the chief acts on every try: a tour of the village",
+         [](CVillager* v) { v->GetPhysiology().SetChief(true); }, {0, 3}, 133},
+        {"the chief looks after the sick",
+         [](CVillager* v) {
+             v->GetPhysiology().SetChief(true);
+             CVillagerManager::GetInstance().GetVillager(7)->StartBehavior(45);
+         },
+         {0}, 138},
+        {"the chief directs the work it was given",
+         [](CVillager* v) { v->GetPhysiology().SetChief(true); v->GetPhysiology().SetJob(28); }, {0}, 129},
         {"plenty: lonely at last", [&](CVillager* v) { LifeFixture::SetFood(9000); skilled(v); },
          {66, 0, 35, 30, 30, 70, 1, 51, 2}, 181},
     };
@@ -88,6 +99,7 @@ TEST_F(BehaviorChoiceTest, ChoiceTable) {
         Village().Init();
         SetFood(60);
         SetWeather(eWeather_Sunny, 0);
+        Forget(Plain(7, 1300, 1000));
         CVillager* v = Plain(0, 1000, 1000);
         row.setup(v);
         Forget(v);
@@ -95,6 +107,21 @@ TEST_F(BehaviorChoiceTest, ChoiceTable) {
         v->GetActions().ChooseNextBehavior(*v);
         EXPECT_EQ(v->GetBehavior(), row.behavior);
         EXPECT_EQ(draws_->Bounds().size(), row.draws.size());
+    }
+}
+
+TEST_F(BehaviorChoiceTest, PotionMoodsComeBeforeEverythingElse) {
+    const int moods[4][2] = {{18, 185}, {38, 191}, {36, 186}, {37, 187}};
+    for (const auto& mood : moods) {
+        Village().Init();
+        CVillager* v = Plain(0);
+        v->GetPhysiology().SetSick(true);
+        v->AddTimedEffect(&CVillagerEffects::GetInstance(), mood[0], 0, 0, 60);
+        ASSERT_TRUE(v->HasTimedEffect(&CVillagerEffects::GetInstance(), mood[0])) << mood[0];
+        Choose(v, {});
+        EXPECT_EQ(v->GetBehavior(), mood[1]) << mood[0];
+        EXPECT_TRUE(draws_->Bounds().empty());
+        v->RemoveAllTimedEffects();
     }
 }
 

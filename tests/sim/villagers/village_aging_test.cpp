@@ -183,7 +183,9 @@ TEST_F(VillageAgingTest, OldAgeTakesTenPercentMoreEachYear) {
         Upkeep();
         EXPECT_EQ(draws_->Bounds().size(), birthday ? 5u : 4u);
         EXPECT_EQ(v->GetPhysiology().GetHealth() == 0, row.dies) << row.p << " " << row.draw;
-        if (row.dies) EXPECT_EQ(v->GetPhysiology().GetCauseOfDeath(), eCause_OldAge);
+        if (row.dies) {
+            EXPECT_EQ(v->GetPhysiology().GetCauseOfDeath(), eCause_OldAge);
+        }
     }
 }
 

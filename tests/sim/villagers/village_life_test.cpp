@@ -17,11 +17,21 @@ namespace {
 
 using life_test::LifeFixture;
 
+// The generated island of this build or, for a build without assets (the
+// sanitizer build), of the main build beside it.
+std::string GeneratedIsland() {
+    std::string island = village_test::GeneratedFolder("assets", "cmap.dat");
+    const char* build = std::getenv("HL_BUILD_DIR");
+    if (!island.empty() || !build) return island;
+    std::filesystem::path beside = std::filesystem::path(build).parent_path() / "build" / "game" / "assets";
+    return std::filesystem::exists(beside / "cmap.dat") ? beside.string() + "/" : std::string();
+}
+
 class VillageLifeTest : public LifeFixture {
 protected:
     void SetUp() override {
         LifeFixture::SetUp();
-        std::string island = village_test::GeneratedFolder("assets", "cmap.dat");
+        std::string island = GeneratedIsland();
         if (island.empty()) GTEST_SKIP() << "no generated island in this build";
         std::filesystem::create_directories(exeDir + "assets");
         for (const char* f : {"cmap.dat", "wpts.dat"})
