@@ -108,6 +108,14 @@ TEST_F(MatingTest, HungerRefusesOnlyAfterTheFirstGoodMatingAndShowsOnlyToTheSele
     EXPECT_STREQ(CStatusLine::GetInstance().GetText(), "");  // not selected
     EXPECT_EQ(her->GetBehavior(), 7);
     EXPECT_FALSE(her->GetPhysiology().IsPregnant());
+
+    // His own embrace plays on: still for 15 frames, working to the 31st.
+    ASSERT_EQ(him->GetActions().Get(0).type, eAction_Embrace);
+    EXPECT_EQ(him->GetBodyPosition(), 5);
+    Frames(him, 16);
+    EXPECT_EQ(him->GetBodyPosition(), 3);
+    Frames(him, 15);
+    EXPECT_NE(him->GetActions().Get(0).type, eAction_Embrace);
 }
 
 TEST_F(MatingTest, AcceptedBeforeTheFirstTipAlwaysConceivesOneBabyWithTheMothersBestSkill) {
@@ -128,12 +136,6 @@ TEST_F(MatingTest, AcceptedBeforeTheFirstTipAlwaysConceivesOneBabyWithTheMothers
     EXPECT_EQ(her->GetSkills().Get(1), 10);  // max(5, (100 - 0) / 10)
     EXPECT_EQ(Stat(CStatistics::eBabiesMade), 1);
 
-    // The embrace plays 31 frames and ends.
-    EXPECT_EQ(him->GetActions().Get(0).type, eAction_Embrace);
-    Frames(him, 16);
-    EXPECT_EQ(him->GetBodyPosition(), 3);
-    Frames(him, 15);
-    EXPECT_NE(him->GetActions().Get(0).type, eAction_Embrace);
 }
 
 TEST_F(MatingTest, AnElderlyWomanDoesNotConceive) {
