@@ -15,10 +15,13 @@
 #include "game/text_manager.h"
 #include "screens/collections_scene.h"
 #include "screens/detail_scene.h"
+#include "screens/flash_movie.h"
 #include "screens/game_scene.h"
 #include "screens/help_scene.h"
 #include "screens/intro_scene.h"
 #include "screens/loading_scene.h"
+#include "screens/logos.h"
+#include "screens/meter_painter.h"
 #include "screens/overview_scene.h"
 #include "screens/puzzles_scene.h"
 #include "screens/splash_scene.h"
@@ -59,7 +62,7 @@ constexpr CAppStep kFreeResources[] = {
     {"FreeBirdImages", nullptr},          // sim/world
     {"FreeCollectionImages", nullptr},    // sim/progress
     {"FreeMapOverlayImages", nullptr},    // sim/world
-    {"ReleaseLogos", nullptr},            // both logo images (screens/)
+    {"ReleaseLogos", CLogos::Release},
     {"FreeSceneryImages", nullptr},       // sim/world
     {"FreeParticleImages", nullptr},      // sim/world
     {"FreeFogImage", nullptr},            // sim/world
@@ -78,12 +81,14 @@ constexpr CAppStep kDestroyManagers[] = {
     {"DestroyDragonflies", nullptr},   // sim/world
     {"DestroyMessageBanner", CMessageBanner::Destroy},
     {"DestroyPopulationWatch", nullptr},     // sim/progress
-    {"DestroyMeterPainter", nullptr},        // screens/
-    {"DestroyProgressBarPainter", nullptr},  // screens/
+    {"DestroyMeterPainter", CMeterPainter::Destroy},
+    {"DestroyProgressBarPainter", CProgressBarPainter::Destroy},
     {"DestroyTextManager", CTextManager::Destroy},
     {"DestroyGame", CGame::Destroy},
     {"DestroyMessageComposer", CMessageComposer::Destroy},
     {"DestroyImageManager", CImageManager::Destroy},
+    // The splash screen has stopped and closed the movie long before.
+    {"DestroyFlashMovie", CFlashMovie::Destroy},
 };
 
 // The singletons' shutdown order.

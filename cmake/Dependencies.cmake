@@ -11,6 +11,8 @@ pkg_check_modules(MINIZIP REQUIRED IMPORTED_TARGET minizip)
 pkg_check_modules(SNDFILE REQUIRED IMPORTED_TARGET sndfile)
 pkg_check_modules(XMP REQUIRED IMPORTED_TARGET libxmp)
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
+pkg_check_modules(THEORADEC REQUIRED IMPORTED_TARGET theoradec ogg)
+pkg_check_modules(THEORAENC REQUIRED IMPORTED_TARGET theoraenc theoradec ogg)
 
 if(HL_ASSETS)
   pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)

@@ -1,46 +1,63 @@
 #include "screens/loading_scene.h"
 
 #include "engine/display.h"
+#include "engine/game.h"
+#include "engine/text_field.h"
 #include "game/game.h"
-#include "game/scene_ids.h"
 #include "game/image_manager.h"
+#include "game/scene_ids.h"
 #include "game/statistics.h"
 #include "game/text_manager.h"
+#include "screens/logos.h"
+#include "screens/meter_painter.h"
 
 namespace {
-constexpr int kLoadingText = 139;
+
+enum : int { eSayLoading = 139, eRandomTip1 = 1050 };
+constexpr int kTipCount = 30;
 constexpr int kDone = 99;
-// Where the bar lies; the painter of the finished screen takes its place.
-constexpr int kBarLeft = 240;
-constexpr int kBarTop = 500;
-constexpr int kBarWidth = 320;
-constexpr int kBarHeight = 24;
+constexpr int kSegmentedBar = 3;
+const ruaColor kLabelColour(34, 34, 34, 255);
+
+ruaTextField* Label(ruaScene* owner, int x, int y, const char* text, ruaFont* font) {
+    auto* label = new ruaTextField(owner, x, y, text, ruaTextField::eAlign_Centre, font);
+    label->SetColours(kLabelColour, ruaColorTransparent);
+    return label;
+}
+
 }  // namespace
+
+CLoadingScene::CLoadingScene()
+    : display_(ruaDisplay::Get()),
+      game_(CGame::GetInstance()),
+      progressBar_(CProgressBarPainter::GetInstance()),
+      textManager_(CTextManager::GetInstance()) {
+    AddChild(Label(this, 400, 550, textManager_->GetString(eSayLoading), display_ ? display_->GetFont() : nullptr));
+    tipId_ = eRandomTip1 + randN(kTipCount);
+    AddChild(Label(this, 395, 368, textManager_->GetString(tipId_), textManager_->GetDefaultFont()));
+    CLogos::Load();
+}
+
+CLoadingScene::~CLoadingScene() { DeleteAllChildren(); }
 
 void CLoadingScene::Tick() {
     ++progress_;
     if (progress_ < kDone) return;
     SetActive(false);
     bool begun = CStatistics::GetInstance().GetStartTime() != 0;
-    CGame::GetInstance()->SetSceneState(begun ? eScene_Game : eScene_Title);
+    game_->SetSceneState(begun ? eScene_Game : eScene_Title);
 }
 
 void CLoadingScene::Draw() {
-    ruaDisplay* display = GetDisplay();
-    if (!display) return;
+    if (!display_) return;
     // The picture covers this base; without it the pale layer would pile up
     // over the previous frames.
-    display->FillRect(ruaRect(0, 0, 800, 600), ruaColor(120, 170, 160, 255));
-    CImageManager::GetInstance()->DrawImage(eImage_Loading, 0, 0, 1.0f, 100);
-    display->FillRect(ruaRect(0, 0, 800, 600), 1.0f, 1.0f, 1.0f, 0.6f);
-
-    int shown = progress_ < 0 ? 0 : progress_ > 100 ? 100 : progress_;
-    ruaRect frame(kBarLeft, kBarTop, kBarLeft + kBarWidth, kBarTop + kBarHeight);
-    display->FillRect(frame, ruaColor(255, 255, 255, 160));
-    ruaRect filled(kBarLeft + 3, kBarTop + 3, kBarLeft + 3 + (kBarWidth - 6) * shown / 100, kBarTop + kBarHeight - 3);
-    display->FillRect(filled, ruaColor(214, 120, 40, 255));
-    display->DrawRectOutline(frame, ruaColor(34, 34, 34, 255));
-
-    const char* text = CTextManager::GetInstance()->GetString(kLoadingText);
-    display->DrawTextCentred(text, 400, 550, ruaColor(34, 34, 34, 255));
+    display_->FillRect(ruaRect(0, 0, 800, 600), ruaColor(120, 170, 160, 255));
+    CImageManager* images = CImageManager::GetInstance();
+    images->DrawImage(eImage_Loading, 0, 0, 1.0f, 100);
+    display_->FillRect(ruaRect(0, 0, 800, 600), 1.0f, 1.0f, 1.0f, 0.6f);
+    progressBar_->DrawBar(kSegmentedBar, 240, 500, progress_);
+    images->DrawImage(eImage_Logo1, 229, 10, 1.0f, 100);
+    images->DrawImage(eImage_RuaLogo, 47, 400, 1.0f, 100);
+    CLogos::DrawLoadingLogo();
 }

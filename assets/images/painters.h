@@ -57,6 +57,9 @@ void PaintWindowIcon(cairo_t* cr, const Frame& f);
 
 // Screens, logos, story and help pages (screens.cpp).
 void PaintScenery(cairo_t* cr, const Frame& f);
+// The studio card of the first splash picture at a point of the splash
+// movie's animation: t from 0 (the bare sunlit ground) to 1 (the still card).
+void PaintStudioCardFrame(cairo_t* cr, double w, double h, double t);
 void PaintMainFrame(cairo_t* cr, const Frame& f);
 void PaintPanelBackground(cairo_t* cr, const Frame& f);
 void PaintLogo(cairo_t* cr, const Frame& f);

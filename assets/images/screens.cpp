@@ -375,7 +375,33 @@ void MagicGlow(cairo_t* cr, double x, double y, uint32_t seed) {
 }
 
 // The studio's card: a sunrise badge on warm light.
-void StudioCard(cairo_t* cr, double w, double h, uint32_t seed) {
+// 0 before a, 1 after b, eased in between.
+double Phase(double t, double a, double b) {
+    if (t <= a) return 0;
+    if (t >= b) return 1;
+    const double u = (t - a) / (b - a);
+    return u * u * (3 - 2 * u);
+}
+
+// Draws what draw() paints at the given opacity; at full opacity straight
+// onto the picture, so the still card keeps its exact pixels.
+template <class Draw>
+void Faded(cairo_t* cr, double alpha, Draw draw) {
+    if (alpha <= 0) return;
+    if (alpha >= 1) {
+        draw();
+        return;
+    }
+    cairo_push_group(cr);
+    draw();
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, alpha);
+}
+
+// The studio card; t runs the splash movie's animation from an empty sunlit
+// ground (0) to the finished card (1): the rays turn in, the badge springs
+// up, the name and the line under it fade in, the sparkles come last.
+void StudioCard(cairo_t* cr, double w, double h, uint32_t seed, double t = 1.0) {
     cairo_pattern_t* bg = cairo_pattern_create_radial(w * 0.42, h * 0.38, 20, w / 2, h / 2, w * 0.7);
     cairo_pattern_add_color_stop_rgb(bg, 0, pal::kCream.r, pal::kCream.g, pal::kCream.b);
     cairo_pattern_add_color_stop_rgb(bg, 0.5, pal::kSun.r, pal::kSun.g, pal::kSun.b);
@@ -383,53 +409,76 @@ void StudioCard(cairo_t* cr, double w, double h, uint32_t seed) {
     cairo_set_source(cr, bg);
     cairo_paint(cr);
     cairo_pattern_destroy(bg);
-    // Rays from behind the badge.
     const double cx = w / 2, cy = h * 0.43, r = 150;
+    // Rays from behind the badge.
+    const double rays = Phase(t, 0.0, 0.45);
+    const double turn = (1 - rays) * M_PI / 3;
     for (int i = 0; i < 24; ++i) {
-        const double a0 = i * 2 * M_PI / 24, a1 = a0 + M_PI / 30;
+        const double a0 = i * 2 * M_PI / 24 - turn, a1 = a0 + M_PI / 30;
         cairo_move_to(cr, cx, cy);
         cairo_line_to(cr, cx + std::cos(a0) * w, cy + std::sin(a0) * w);
         cairo_line_to(cr, cx + std::cos(a1) * w, cy + std::sin(a1) * w);
         cairo_close_path(cr);
     }
-    SetColor(cr, pal::kWhite, 0.18);
+    SetColor(cr, pal::kWhite, 0.18 * rays);
     cairo_fill(cr);
-    GroundShadow(cr, cx + 10, cy + 14, r + 4, r + 4, 0.3);
-    Ellipse(cr, cx, cy, r, r);
-    SetLitGradient(cr, cx - r, cy - r, 2 * r, 2 * r, pal::kSkyTop);
-    FillOutlined(cr, 4);
-    cairo_save(cr);
-    Ellipse(cr, cx, cy, r - 2, r - 2);
-    cairo_clip(cr);
-    Sky(cr, w, cy + 30, pal::kSkyTop, pal::kSunset);
-    Sun(cr, cx, cy + 22, 58, pal::kSun);
-    cairo_rectangle(cr, cx - r, cy + 30, 2 * r, r);
-    SetVerticalGradient(cr, cy + 30, cy + r, pal::kSea, pal::kSeaDeep);
-    cairo_fill(cr);
-    for (int k = 0; k < 4; ++k) {
-        const double y = cy + 44 + k * 22;
-        cairo_move_to(cr, cx - r, y);
-        for (double x = cx - r; x < cx + r; x += 30) cairo_curve_to(cr, x + 7, y - 7, x + 22, y - 7, x + 30, y);
+    // The badge grows from nothing, overshoots a little and settles.
+    const double grow = Phase(t, 0.1, 0.55);
+    const double scale = grow >= 1 ? 1.0 : grow + std::sin(grow * M_PI) * 0.12;
+    if (scale > 0.01) {
+        cairo_save(cr);
+        if (scale != 1.0) {
+            cairo_translate(cr, cx, cy);
+            cairo_scale(cr, scale, scale);
+            cairo_translate(cr, -cx, -cy);
+        }
+        GroundShadow(cr, cx + 10, cy + 14, r + 4, r + 4, 0.3);
+        Ellipse(cr, cx, cy, r, r);
+        SetLitGradient(cr, cx - r, cy - r, 2 * r, 2 * r, pal::kSkyTop);
+        FillOutlined(cr, 4);
+        cairo_save(cr);
+        Ellipse(cr, cx, cy, r - 2, r - 2);
+        cairo_clip(cr);
+        Sky(cr, w, cy + 30, pal::kSkyTop, pal::kSunset);
+        // The sun rises in the badge while it grows.
+        Sun(cr, cx, cy + 22 + (1 - Phase(t, 0.2, 0.7)) * 60, 58, pal::kSun);
+        cairo_rectangle(cr, cx - r, cy + 30, 2 * r, r);
+        SetVerticalGradient(cr, cy + 30, cy + r, pal::kSea, pal::kSeaDeep);
+        cairo_fill(cr);
+        for (int k = 0; k < 4; ++k) {
+            const double y = cy + 44 + k * 22;
+            cairo_move_to(cr, cx - r, y);
+            for (double x = cx - r; x < cx + r; x += 30) cairo_curve_to(cr, x + 7, y - 7, x + 22, y - 7, x + 30, y);
+        }
+        SetColor(cr, pal::kFoam, 0.8);
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+        Palm(cr, cx - 85, cy + 60, 150, 0.25);
+        cairo_restore(cr);
+        Ellipse(cr, cx, cy, r, r);
+        SetColor(cr, pal::kGold);
+        cairo_set_line_width(cr, 10);
+        cairo_stroke_preserve(cr);
+        SetColor(cr, pal::kOutline);
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+        Ellipse(cr, cx, cy, r + 6, r + 6);
+        cairo_stroke(cr);
+        Highlight(cr, cx - r * 0.4, cy - r * 0.5, r * 0.4, r * 0.22, 0.35);
+        cairo_restore(cr);
     }
-    SetColor(cr, pal::kFoam, 0.8);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
-    Palm(cr, cx - 85, cy + 60, 150, 0.25);
-    cairo_restore(cr);
-    Ellipse(cr, cx, cy, r, r);
-    SetColor(cr, pal::kGold);
-    cairo_set_line_width(cr, 10);
-    cairo_stroke_preserve(cr);
-    SetColor(cr, pal::kOutline);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
-    Ellipse(cr, cx, cy, r + 6, r + 6);
-    cairo_stroke(cr);
-    Highlight(cr, cx - r * 0.4, cy - r * 0.5, r * 0.4, r * 0.22, 0.35);
-    OutlinedText(cr, "RUA", cx, h * 0.78, 72, pal::kCream, 4);
-    OutlinedText(cr, "presents", cx, h * 0.87, 26, pal::kGold, 2.5);
-    Sparkles(cr, 40, 40, w - 80, h - 80, 14, seed, pal::kWhite);
+    Faded(cr, Phase(t, 0.5, 0.72), [&] { OutlinedText(cr, "RUA", cx, h * 0.78, 72, pal::kCream, 4); });
+    Faded(cr, Phase(t, 0.65, 0.85), [&] { OutlinedText(cr, "presents", cx, h * 0.87, 26, pal::kGold, 2.5); });
+    Faded(cr, Phase(t, 0.8, 1.0), [&] { Sparkles(cr, 40, 40, w - 80, h - 80, 14, seed, pal::kWhite); });
 }
+
+}  // namespace
+
+void PaintStudioCardFrame(cairo_t* cr, double w, double h, double t) {
+    StudioCard(cr, w, h, uint32_t(kSceneSplash0 * 97 + 13), t);
+}
+
+namespace {
 
 void Picture(cairo_t* cr, int kind, double w, double h, uint32_t seed) {
     switch (kind) {

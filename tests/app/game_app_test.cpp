@@ -391,7 +391,8 @@ TEST_F(GameAppTest, ShutdownSavesThenFreesEverythingInItsOrder) {
                     "DestroyTextManager",
                     "DestroyGame",
                     "DestroyMessageComposer",
-                    "DestroyImageManager"};
+                    "DestroyImageManager",
+                    "DestroyFlashMovie"};
     EXPECT_EQ(log, expected);
     EXPECT_EQ(checks, (std::vector<std::string>{"sounds freed", "no font", "game alive", "game gone"}));
     EXPECT_EQ(ruaGame::Get(), nullptr);

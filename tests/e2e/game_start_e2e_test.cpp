@@ -39,9 +39,10 @@ TEST(GameStart, ReachesTheTitleFromAnEmptyFolderAndClosingLeavesTheSettings) {
     int status = -1;
     std::string out = RunGame(dir, {"stage 7 dump", "scene 1 shot title", "scene 1 dump", "scene 1 close"}, &status);
     ASSERT_EQ(status, 0) << out;
-    // The loading stages end on the eighth frame; the loading screen then
-    // counts on to 99 and hands over to the title (no game has begun).
-    EXPECT_NE(out.find("[state]\nframe 8\nscene 20\nloading_stage 7\n"), std::string::npos) << out;
+    // The loading stages run one a frame after the splash; the loading
+    // screen then counts on to 99 and hands over to the title (no game has
+    // begun).
+    EXPECT_NE(out.find("\nscene 20\nloading_stage 7\n"), std::string::npos) << out;
     EXPECT_NE(out.find("scene 1\nloading_stage 7\n"), std::string::npos) << out;
     EXPECT_NE(out.find("settings.new_game_flag 1\n"), std::string::npos) << out;
     EXPECT_NE(out.find("exit 0\n"), std::string::npos) << out;
@@ -69,12 +70,12 @@ TEST(GameStart, ReachesTheTitleFromAnEmptyFolderAndClosingLeavesTheSettings) {
     EXPECT_FALSE(std::filesystem::exists(SlotPath(dir, 1)));
 }
 
-TEST(GameStart, EscapeOnTheTitleEndsTheProgram) {
+TEST(GameStart, QuitOnTheTitleEndsTheProgram) {
     testing_support::TempDir dir;
     int status = -1;
-    std::string out = RunGame(dir, {"scene 1 key 27 27"}, &status);
+    std::string out = RunGame(dir, {"scene 1 click 430 519"}, &status);
     EXPECT_EQ(status, 0) << out;
-    EXPECT_EQ(out.find("frames 900\n"), std::string::npos) << "ended by the key, not by the frame limit\n" << out;
+    EXPECT_EQ(out.find("frames 900\n"), std::string::npos) << "ended by the button, not by the frame limit\n" << out;
     EXPECT_EQ(std::filesystem::file_size(SlotPath(dir, 0)), 148u);
 }
 
