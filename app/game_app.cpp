@@ -27,6 +27,7 @@
 #include "screens/splash_scene.h"
 #include "screens/tech_scene.h"
 #include "screens/title_scene.h"
+#include "sim/world/content_map.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ constexpr CAppStep kWorldLoading[] = {
     {"ResetPuzzles", nullptr},          // CPuzzleManager::ResetAll (sim/puzzles)
     {"LoadBirdImages", nullptr},        // the birds (sim/world)
     {"LoadCollectionImages", nullptr},  // the collections, image 117 (sim/progress)
-    {"LoadContentMap", nullptr},        // "cmap.dat" afresh (sim/world)
+    {"LoadContentMap", [] { CContentMap::GetInstance().Load(); }},  // "cmap.dat" afresh
     {"LoadMapOverlayImages", nullptr},  // the map stamps (sim/world)
     {"LoadSceneryImages", nullptr},     // the island scenery (sim/world)
     {"LoadParticleImages", nullptr},    // the particles (sim/world)

@@ -1,17 +1,27 @@
-# hl_library(<name> <folder> [deps...]): one static library per source folder,
-# made of every .cpp below it. main.cpp files belong to executables, not to
-# the library of their folder.
+# hl_library(<name> <folder> [deps...] [PRIVATE deps...] [EXCLUDE files...]):
+# one static library per source folder, made of every .cpp below it but the
+# files after EXCLUDE (relative to the folder; they belong to a library of
+# their own). The deps are public: whoever links the library may include
+# them; PRIVATE deps are linked but their headers stay inside the folder.
+# main.cpp files belong to executables, not to the library of their folder.
 function(hl_library name folder)
+  cmake_parse_arguments(PARSE_ARGV 2 HL "" "" "EXCLUDE;PRIVATE")
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
   list(FILTER srcs EXCLUDE REGEX "/main\\.cpp$")
+  foreach(skip IN LISTS HL_EXCLUDE)
+    list(REMOVE_ITEM srcs ${PROJECT_SOURCE_DIR}/${folder}/${skip})
+  endforeach()
   if(srcs)
     add_library(${name} STATIC ${srcs})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
-    target_link_libraries(${name} PUBLIC ${ARGN})
+    target_link_libraries(${name} PUBLIC ${HL_UNPARSED_ARGUMENTS})
+    if(HL_PRIVATE)
+      target_link_libraries(${name} PRIVATE ${HL_PRIVATE})
+    endif()
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
-    target_link_libraries(${name} INTERFACE ${ARGN})
+    target_link_libraries(${name} INTERFACE ${HL_UNPARSED_ARGUMENTS})
   endif()
 endfunction()
 
@@ -34,7 +44,8 @@ endfunction()
 # The libraries from the bottom up. Each may link and include only those
 # below it; hl_check_layers fails the configure on an upward link or on an
 # include of a higher folder.
-set(HL_LAYERS platform engine game sim tools screens app)
+# game_tables is the data of game/ that the asset generators read.
+set(HL_LAYERS platform engine game_tables game sim tools screens app)
 
 function(hl_check_layers)
   list(LENGTH HL_LAYERS count)
@@ -44,6 +55,8 @@ function(hl_check_layers)
     if(NOT TARGET ${lib})
       continue()
     endif()
+    # A library without a folder of its own is checked with its folder's.
+    set(folder ${PROJECT_SOURCE_DIR}/${lib})
     get_target_property(type ${lib} TYPE)
     set(deps "")
     if(NOT type STREQUAL "INTERFACE_LIBRARY")
@@ -66,7 +79,7 @@ function(hl_check_layers)
 
     # The folders above this one, as an include pattern.
     math(EXPR above "${rank} + 1")
-    if(above GREATER last)
+    if(above GREATER last OR NOT IS_DIRECTORY ${folder})
       continue()
     endif()
     set(higher "")
@@ -75,7 +88,7 @@ function(hl_check_layers)
       list(APPEND higher ${name})
     endforeach()
     list(JOIN higher "|" pattern)
-    file(GLOB_RECURSE files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${lib}/*.cpp ${PROJECT_SOURCE_DIR}/${lib}/*.h)
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
     foreach(file IN LISTS files)
       file(STRINGS ${file} hits REGEX "^[ \t]*#[ \t]*include[ \t]*\"(${pattern})/")
       if(hits)

@@ -1,8 +1,9 @@
 #include "engine/base_control.h"
 
 #include "engine/display.h"
-
+#include "engine/input.h"
 #include "engine/scene.h"
+#include "engine/sound.h"
 
 ruaBaseControl::ruaBaseControl(int id) : ruaControl(id), tooltip_(new ruaTooltip(id)) {}
 
@@ -63,4 +64,29 @@ ruaFont* ruaBaseControl::FontAtHand(ruaFont* own) {
     if (own) return own;
     ruaDisplay* display = ruaDisplay::Get();
     return display ? display->GetFont() : nullptr;
+}
+
+void ruaBaseControl::PressTracker::Outside(ruaBaseControl& control, int mouseType) {
+    control.StopTooltip();
+    look = kNormal;
+    if (pressed && mouseType == eMouse_Up) pressed = false;
+}
+
+void ruaBaseControl::PressTracker::Press(ruaBaseControl& control) {
+    control.StopTooltip();
+    pressed = true;
+}
+
+void ruaBaseControl::PressTracker::Settle(int oldLook) {
+    look = pressed ? kPressed : kOver;
+    if (hoverSound && oldLook == kNormal && look == kOver) hoverSound->Play(false);
+}
+
+void ruaBaseControl::PressTracker::Listen(ruaInputListener* listener, bool on) {
+    if (on)
+        ruaInputManager::Get()->AddListener(listener, eListen_Mouse, false);
+    else if (ruaInputManager* manager = ruaInputManager::Peek())
+        manager->RemoveListener(listener);
+    look = kNormal;
+    pressed = false;
 }

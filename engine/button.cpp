@@ -9,7 +9,7 @@
 #include "engine/sound.h"
 
 namespace {
-enum { kNormal = 0, kOver = 1, kPressed = 2 };
+using enum ruaBaseControl::PressTracker::Look;
 constexpr int kFramesNeeded = 3;
 }  // namespace
 
@@ -24,8 +24,7 @@ public:
     bool enabled = true;
     ruaColor disabledColour{100, 100, 100, 128};
     bool alphaHitTest = false;
-    int state = kNormal;
-    bool pressed = false;
+    ruaBaseControl::PressTracker press;
     bool ownsStrip = false;
     ruaImageStrip* strip = nullptr;
     bool hasLabel = false;
@@ -36,7 +35,6 @@ public:
     ruaFont* font = nullptr;
     ruaColor colours[3] = {ruaColorBlack, ruaColorBlack, ruaColorBlack};
     ruaSoundFx* clickSound = nullptr;
-    ruaSoundFx* hoverSound = nullptr;
 
     ~ruaButtonImpl() override {
         if (ownsStrip) delete strip;
@@ -52,11 +50,9 @@ public:
 
     bool OnMouse(int type, int x, int y) override {
         if (!enabled || !button->IsVisible()) return false;
-        int oldState = state;
+        int oldState = press.look;
         if (!Hit(x, y)) {
-            button->StopTooltip();
-            state = kNormal;
-            if (pressed && type == eMouse_Up) pressed = false;
+            press.Outside(*button, type);
             return false;
         }
         bool result = true;
@@ -64,33 +60,27 @@ public:
             button->StartTooltip(x, y);
             result = false;
         } else if (type == eMouse_Down) {
-            button->StopTooltip();
-            pressed = true;
+            press.Press(*button);
         } else if (type == eMouse_Up) {
-            if (!pressed) {
+            if (!press.pressed) {
                 // The owner may delete this button while it answers, so the
                 // button's own look is settled before it is asked.
-                Settle(oldState);
+                press.Settle(oldState);
                 if (!owner) return false;
                 return owner->OnEvent(eEvent_ReleasedHere, id);
             }
-            pressed = false;
+            press.pressed = false;
             if (owner) {
                 if (clickSound) clickSound->Play(false);
-                state = kOver;
+                press.look = kOver;
                 // Nothing of the button is touched after this call: the owner
                 // may delete it.
                 owner->OnEvent(eEvent_Clicked, id);
                 return true;
             }
         }
-        Settle(oldState);
+        press.Settle(oldState);
         return result;
-    }
-
-    void Settle(int oldState) {
-        state = pressed ? kPressed : kOver;
-        if (hoverSound && oldState == kNormal && state == kOver) hoverSound->Play(false);
     }
 
     ruaFont* FontAtHand() const { return ruaBaseControl::FontAtHand(font); }
@@ -200,18 +190,13 @@ int ruaButton::GetHeight() {
 }
 
 void ruaButton::SetActive(bool on) {
-    if (on)
-        ruaInputManager::Get()->AddListener(impl_, eListen_Mouse, false);
-    else if (ruaInputManager* manager = ruaInputManager::Peek())
-        manager->RemoveListener(impl_);
+    impl_->press.Listen(impl_, on);
     impl_->active = on;
-    impl_->state = kNormal;
-    impl_->pressed = false;
 }
 
 void ruaButton::Draw() {
     if (!IsVisible()) return;
-    switch (impl_->state) {
+    switch (impl_->press.look) {
         case kOver: DrawHover(); break;
         case kPressed: DrawPressed(); break;
         default: DrawNormal(); break;
@@ -256,12 +241,12 @@ void ruaButton::SetText(const char16_t* label, const ruaColor& normal, const rua
 
 void ruaButton::SetSounds(ruaSoundFx* click, ruaSoundFx* hover) {
     impl_->clickSound = click;
-    impl_->hoverSound = hover;
+    impl_->press.hoverSound = hover;
 }
 
 void ruaButton::SetEnabled(bool on) {
     impl_->enabled = on;
-    if (!on) impl_->state = kNormal;
+    if (!on) impl_->press.look = kNormal;
 }
 
 bool ruaButton::IsEnabled() const { return impl_->enabled; }

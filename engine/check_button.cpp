@@ -10,7 +10,7 @@
 #include "engine/sound.h"
 
 namespace {
-enum { kNormal = 0, kOver = 1, kPressed = 2 };
+using enum ruaBaseControl::PressTracker::Look;
 constexpr int kMaxRing = 4096;
 }  // namespace
 
@@ -25,42 +25,37 @@ public:
     bool active = false;
     bool checked = false;
     int framesPerHalf = 0;
-    int state = kNormal;
-    bool pressed = false;
+    ruaBaseControl::PressTracker press;
     ruaImageStrip* strip = nullptr;
     bool hasLabel = false;
     std::string label;
     ruaFont* font = nullptr;
     ruaColor labelColour;
     ruaSoundFx* clickSound = nullptr;
-    ruaSoundFx* hoverSound = nullptr;
 
     bool OnMouse(int type, int x, int y) override {
-        int oldState = state;
+        int oldState = press.look;
         ruaPoint origin = ruaBaseControl::OriginOf(owner);
         if (!rect.Contains(x - origin.x, y - origin.y)) {
-            button->StopTooltip();
-            state = kNormal;
-            if (pressed && type == eMouse_Up) pressed = false;
+            press.Outside(*button, type);
             return false;
         }
         if (type == eMouse_Move) {
             button->StartTooltip(x, y);
-            Settle(oldState);
+            press.Settle(oldState);
             return false;
         }
         if (type == eMouse_Down) {
-            button->StopTooltip();
-            pressed = true;
-        } else if (type == eMouse_Up && pressed) {
-            pressed = false;
+            press.Press(*button);
+        } else if (type == eMouse_Up && press.pressed) {
+            press.pressed = false;
             checked = next ? true : !checked;
             // A chain that loops back somewhere other than here would never
             // end the walk; no group is anywhere near this long.
             int links = 0;
             for (ruaCheckButton* b = next; b && b != button && links < kMaxRing; b = b->GetNext(), ++links)
                 b->SetChecked(false);
-            Settle(oldState);
+            press.Settle(oldState);
             if (owner) {
                 if (clickSound) clickSound->Play(false);
                 // Nothing of the button is touched after this call: the owner
@@ -69,13 +64,8 @@ public:
             }
             return true;
         }
-        Settle(oldState);
+        press.Settle(oldState);
         return true;
-    }
-
-    void Settle(int oldState) {
-        state = pressed ? kPressed : kOver;
-        if (hoverSound && oldState == kNormal && state == kOver) hoverSound->Play(false);
     }
 
     ruaFont* FontAtHand() const { return ruaBaseControl::FontAtHand(font); }
@@ -96,7 +86,7 @@ public:
         // A strip with less than one frame per half, or a picture that did
         // not load, shows no box.
         if (strip && framesPerHalf > 0 && strip->GetFrameWidth() > 0 && strip->GetHeight() > 0) {
-            int frame = std::min(state, framesPerHalf - 1) + (checked ? framesPerHalf : 0);
+            int frame = std::min(press.look, framesPerHalf - 1) + (checked ? framesPerHalf : 0);
             display->DrawStripFrame(strip, screen.left, screen.top, frame);
         }
         if (!hasLabel) return;
@@ -156,13 +146,8 @@ int ruaCheckButton::GetWidth() {
 int ruaCheckButton::GetHeight() { return impl_->strip ? impl_->strip->GetHeight() : 0; }
 
 void ruaCheckButton::SetActive(bool on) {
-    if (on)
-        ruaInputManager::Get()->AddListener(impl_, eListen_Mouse, false);
-    else if (ruaInputManager* manager = ruaInputManager::Peek())
-        manager->RemoveListener(impl_);
+    impl_->press.Listen(impl_, on);
     impl_->active = on;
-    impl_->state = kNormal;
-    impl_->pressed = false;
 }
 
 void ruaCheckButton::Draw() { impl_->Draw(); }
@@ -173,5 +158,5 @@ ruaCheckButton* ruaCheckButton::GetNext() const { return impl_->next; }
 
 void ruaCheckButton::SetSounds(ruaSoundFx* click, ruaSoundFx* hover) {
     impl_->clickSound = click;
-    impl_->hoverSound = hover;
+    impl_->press.hoverSound = hover;
 }

@@ -1,7 +1,5 @@
 #include "engine/image.h"
 
-#include <unzip.h>
-
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -12,6 +10,7 @@
 #include "engine/log.h"
 #include "platform/gfx/decode.h"
 #include "platform/gfx/status.h"
+#include "platform/os/archive.h"
 #include "platform/os/paths.h"
 
 namespace {
@@ -24,82 +23,14 @@ struct DataArchive {
 };
 DataArchive g_archive;
 
-// An archive entry larger than this is not a picture of ours.
-constexpr uint64_t kMaxEntrySize = uint64_t{256} << 20;
-
 std::string ImagePath(const char* fileName) {
     if (ruaGame* game = ruaGame::Get()) return game->GetImagePath(fileName);
     return fileName;
 }
 
-bool EqualNoCase(const char* a, const char* b, size_t n) {
-    for (size_t i = 0; i < n; ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
-// An entry holds the picture when its name is the wanted name, or ends with a
-// folder separator followed by it, compared without regard to letter case.
-// (A bare suffix would let "clamStates.png" stand for "States.png".)
-bool EntryMatches(const std::string& entry, const char* wanted) {
-    size_t n = std::strlen(wanted);
-    if (n == 0 || entry.size() < n) return false;
-    size_t start = entry.size() - n;
-    if (!EqualNoCase(entry.c_str() + start, wanted, n)) return false;
-    return start == 0 || entry[start - 1] == '/' || entry[start - 1] == '\\';
-}
-
-// Walks the archive's entries in order and leaves the first match as the
-// current file. True when one matched.
-bool FindEntry(unzFile zip, const char* wanted, uint64_t* size, bool* encrypted) {
-    for (int rc = unzGoToFirstFile(zip); rc == UNZ_OK; rc = unzGoToNextFile(zip)) {
-        unz_file_info64 info;
-        if (unzGetCurrentFileInfo64(zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) return false;
-        std::vector<char> name(info.size_filename + 1, '\0');
-        if (unzGetCurrentFileInfo64(zip, &info, name.data(), static_cast<uLong>(name.size()), nullptr, 0, nullptr,
-                                    0) != UNZ_OK)
-            return false;
-        if (EntryMatches(std::string(name.data()), wanted)) {
-            *size = info.uncompressed_size;
-            *encrypted = (info.flag & 1) != 0;
-            return true;
-        }
-    }
-    return false;
-}
-
-// The whole matching entry, or an empty buffer.
+// The whole matching entry of the data archive, or an empty buffer.
 std::vector<uint8_t> ExtractFromArchive(const char* wanted) {
-    std::vector<uint8_t> buffer;
-    unzFile zip = unzOpen(g_archive.name);
-    if (!zip) return buffer;
-    uint64_t size = 0;
-    bool encrypted = false;
-    if (FindEntry(zip, wanted, &size, &encrypted) && size > 0 && size <= kMaxEntrySize) {
-        // The password is for encrypted entries only; the system's minizip
-        // may be built without decryption, and then refuses any password.
-        const char* password = encrypted && g_archive.password[0] ? g_archive.password : nullptr;
-        if (unzOpenCurrentFilePassword(zip, password) == UNZ_OK) {
-            buffer.resize(static_cast<size_t>(size));
-            int got = unzReadCurrentFile(zip, buffer.data(), static_cast<unsigned>(size));
-            // Closing checks the entry's CRC; a short read or a bad CRC drops the buffer.
-            int closed = unzCloseCurrentFile(zip);
-            if (got != static_cast<int>(size) || closed != UNZ_OK) buffer.clear();
-        }
-    }
-    unzClose(zip);
-    return buffer;
-}
-
-bool ArchiveHolds(const char* wanted) {
-    unzFile zip = unzOpen(g_archive.name);
-    if (!zip) return false;
-    uint64_t size = 0;
-    bool encrypted = false;
-    bool found = FindEntry(zip, wanted, &size, &encrypted);
-    unzClose(zip);
-    return found;
+    return plat::ReadArchiveEntry(g_archive.name, wanted, g_archive.password);
 }
 
 bool EndsInPng(const char* name, size_t len) {
@@ -129,14 +60,14 @@ ruaSurface::ruaSurface(const char* fileName) {
 
     ruaLog* log = ruaLog::Get();
     log->Printf(" Loading Graphic -> %s", fileName);
-    switch (static_cast<uint32_t>(status_)) {
-        case 0:
+    switch (status_) {
+        case plat::kGfxOk:
             log->Printf(" - Success!\n");
             return;
-        case 0xC8660060u:
+        case plat::kGfxBitmapNotFound:
             log->Printf("  - Error: BITMAPNOTFOUND: The specified bitmap could not be found");
             break;
-        case 0xC8660070u:
+        case plat::kGfxInvalidBitmap:
             log->Printf("  - Error: INVALIDBITMAP: The bitmap file could not be parsed.");
             break;
         default:
@@ -257,7 +188,7 @@ ruaRect& ruaImageGrid::GetFrameRect(int column, int row, ruaRect& out) {
 bool imageFileExists(const char* fileName) {
     if (!fileName) return false;
     if (plat::FileReadable(ImagePath(fileName))) return true;
-    return g_archive.present && ArchiveHolds(fileName);
+    return g_archive.present && plat::ArchiveHolds(g_archive.name, fileName);
 }
 
 bool setDataArchive(const char* archiveName, const char* password) {
@@ -265,10 +196,7 @@ bool setDataArchive(const char* archiveName, const char* password) {
     if (password && std::strlen(password) >= sizeof(g_archive.password)) return g_archive.present;
     std::snprintf(g_archive.name, sizeof(g_archive.name), "%s", archiveName);
     if (password) std::snprintf(g_archive.password, sizeof(g_archive.password), "%s", password);
-    if (unzFile zip = unzOpen(g_archive.name)) {
-        unzClose(zip);
-        g_archive.present = true;
-    }
+    if (plat::ArchiveOpens(g_archive.name)) g_archive.present = true;
     return g_archive.present;
 }
 

@@ -34,7 +34,7 @@ constexpr std::array<CGame::RegionOwner, CGame::eOwner_Count> OrderBy(Step step)
     return order;
 }
 
-// Each order names every owner once, and each entry lies at its owner's index.
+// Each order names every owner once.
 constexpr bool IsOrder(Step step) {
     bool seen[CGame::eOwner_Count] = {};
     for (const CGame::RegionEntry& e : CGame::kRegions) {
@@ -43,6 +43,7 @@ constexpr bool IsOrder(Step step) {
     }
     return true;
 }
+// Each entry lies at its owner's index.
 constexpr bool IndexedByOwner() {
     for (int i = 0; i < CGame::eOwner_Count; ++i)
         if (CGame::kRegions[i].owner != i) return false;

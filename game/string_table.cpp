@@ -46,22 +46,6 @@ bool SameFormatConversions(const char* a, const char* b) {
     return la == lb;
 }
 
-const std::vector<const StringRecord*>& CStringTable::AllRecords() {
-    static const std::vector<const StringRecord*> all = [] {
-        std::vector<const StringRecord*> v;
-        for (const StringRecordBlock& block : BuiltInStringBlocks())
-            for (size_t i = 0; i < block.count; ++i) v.push_back(&block.records[i]);
-        return v;
-    }();
-    return all;
-}
-
-const StringRecord* CStringTable::Find(int id) {
-    for (const StringRecord* r : AllRecords())
-        if (r->id == id) return r;
-    return nullptr;
-}
-
 CStringTable::CStringTable() {
     BuildIndex();
     if (ruaGame* game = ruaGame::Get()) LoadFile(game->GetAssetPath("sm.xml").c_str());

@@ -2,17 +2,14 @@
 // The game screen (scene state 0), a singleton.
 // For now it draws nothing and takes no input.
 #include "engine/scene.h"
+#include "screens/scene_singleton.h"
 
-class CGameScene : public ruaScene {
+class CGameScene : public ruaScene, public CSceneSingleton<CGameScene> {
 public:
-    // Creates the screen on first use; Create and GetInstance are the same.
-    static CGameScene* Create() { return GetInstance(); }
-    static CGameScene* GetInstance();
-    // Deletes the screen; nothing when there is none.
-    static void Destroy();
     void Draw() override {}
 
 private:
+    friend class CSceneSingleton<CGameScene>;
     CGameScene() = default;
     ~CGameScene() override = default;
 };

@@ -2,16 +2,14 @@
 // The intro story (scene state 14), a singleton.
 // For now it draws nothing and takes no input.
 #include "engine/scene.h"
+#include "screens/scene_singleton.h"
 
-class CIntroScene : public ruaScene {
+class CIntroScene : public ruaScene, public CSceneSingleton<CIntroScene> {
 public:
-    // Creates the screen on first use.
-    static CIntroScene* GetInstance();
-    // Deletes the screen; nothing when there is none.
-    static void Destroy();
     void Draw() override {}
 
 private:
+    friend class CSceneSingleton<CIntroScene>;
     CIntroScene() = default;
     ~CIntroScene() override = default;
 };

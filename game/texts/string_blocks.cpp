@@ -1,4 +1,5 @@
-// The built-in table: the text files in table order.
+// The built-in table: the text files in table order, and the lookups of its
+// records, which need nothing but the records themselves.
 #include "game/string_table.h"
 
 StringRecordBlock StringRecords0001_0399();
@@ -14,4 +15,20 @@ const std::vector<StringRecordBlock>& BuiltInStringBlocks() {
         StringRecords1028_1225(),
     };
     return blocks;
+}
+
+const std::vector<const StringRecord*>& CStringTable::AllRecords() {
+    static const std::vector<const StringRecord*> all = [] {
+        std::vector<const StringRecord*> v;
+        for (const StringRecordBlock& block : BuiltInStringBlocks())
+            for (size_t i = 0; i < block.count; ++i) v.push_back(&block.records[i]);
+        return v;
+    }();
+    return all;
+}
+
+const StringRecord* CStringTable::Find(int id) {
+    for (const StringRecord* r : AllRecords())
+        if (r->id == id) return r;
+    return nullptr;
 }

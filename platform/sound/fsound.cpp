@@ -5,6 +5,7 @@
 
 #include "platform/os/clock.h"
 #include "platform/sound/mixer.h"
+#include "platform/sound/sound_output.h"
 
 using plat::sound::Channel;
 using plat::sound::GetMixer;
@@ -12,9 +13,10 @@ using plat::sound::Mixer;
 
 namespace {
 
-bool g_useSdl = false;
 bool g_initialised = false;
 int g_initCount = 0;
+// The output of the running library; g_device while it pulls the mix.
+std::unique_ptr<plat::SoundOutput> g_output;
 bool g_device = false;
 int g_latestChannel = -1;
 
@@ -60,27 +62,28 @@ bool FSOUND_Init(int, int, unsigned) {
         ++g_initCount;
         ResetClockSync();
     }
-    if (g_useSdl) {
-        bool opened = plat::sound::OpenSdlOutput();
-        std::lock_guard<std::mutex> guard(GetMixer().lock);
-        g_device = opened;
-    }
+    // Outside the lock: a device starts pulling as soon as it opens.
+    std::unique_ptr<plat::SoundOutput> output = plat::CreateSoundOutput();
+    bool opened = output->Open();
+    std::lock_guard<std::mutex> guard(GetMixer().lock);
+    g_output = std::move(output);
+    g_device = opened;
     return true;
 }
 
 void FSOUND_Close() {
-    bool hadDevice = false;
+    std::unique_ptr<plat::SoundOutput> output;
     {
         Call call;
         if (!g_initialised) return;
         call.mixer.StopAll();
         for (FMUSIC_MODULE* song : call.mixer.songs) song->playing = false;
         g_initialised = false;
-        hadDevice = g_device;
+        output = std::move(g_output);
         g_device = false;
     }
     // Outside the lock: closing waits for the device's pull to finish.
-    if (hadDevice) plat::sound::CloseSdlOutput();
+    if (output) output->Close();
 }
 
 FSOUND_SAMPLE* FSOUND_Sample_Load(int index, const char* path, unsigned, int, int) {
@@ -301,7 +304,6 @@ int FMUSIC_GetTime(FMUSIC_MODULE* song) {
 
 namespace plat {
 
-void UseSdlAudio(bool use) { g_useSdl = use; }
 
 namespace sound {
 

@@ -1,8 +1,9 @@
 #pragma once
 // The sound library the engine talks to: samples played on numbered channels,
 // streamed files and tracker songs, mixed by our own 32-channel mixer at
-// 44100 Hz stereo. Output goes to the SDL2 audio device once UseSdlAudio()
-// has been called; otherwise (and when no device opens) the mixer is silent
+// 44100 Hz stereo. Output goes to the SDL2 audio device when the executable
+// selected it (platform/sound/sound_output.h); otherwise (and when no device
+// opens) the mixer is silent
 // but still tracks every channel, volume and position against the clock
 // service, so a sound "plays" for exactly its decoded length.
 //
@@ -85,10 +86,6 @@ signed char FMUSIC_IsPlaying(FMUSIC_MODULE* song);
 int FMUSIC_GetTime(FMUSIC_MODULE* song);
 
 namespace plat {
-
-// Makes the next FSOUND_Init open the SDL2 audio device (false: the silent
-// backend again). The game's main() calls it; the headless driver never does.
-void UseSdlAudio(bool use = true);
 
 namespace sound {
 // Whether the library is started, and how many times FSOUND_Init has started it.

@@ -81,8 +81,4 @@ private:
 // The one mixer.
 Mixer& GetMixer();
 
-// The SDL2 device: opens it pulling from the mixer; false when there is none.
-bool OpenSdlOutput();
-void CloseSdlOutput();
-
 }  // namespace plat::sound

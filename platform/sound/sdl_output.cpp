@@ -1,14 +1,11 @@
-// The SDL2 audio device. SDL pulls mixed audio from its own thread; the pull
-// takes the mixer's lock, which every FSOUND_* call holds too, so the game's
-// thread and the device never see the mixer half-changed.
+#include "platform/sound/sdl_output.h"
+
 #include <SDL.h>
 
 #include "platform/sound/mixer.h"
 
 namespace plat::sound {
 namespace {
-
-SDL_AudioDeviceID g_deviceId = 0;
 
 void Pull(void*, Uint8* stream, int bytes) {
     Mixer& mixer = GetMixer();
@@ -18,8 +15,10 @@ void Pull(void*, Uint8* stream, int bytes) {
 
 }  // namespace
 
-bool OpenSdlOutput() {
-    if (g_deviceId) return true;
+SdlSoundOutput::~SdlSoundOutput() { Close(); }
+
+bool SdlSoundOutput::Open() {
+    if (deviceId_) return true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     SDL_AudioSpec want{};
     want.freq = kMixRate;
@@ -29,19 +28,19 @@ bool OpenSdlOutput() {
     want.callback = Pull;
     SDL_AudioSpec have{};
     // No changes allowed: SDL converts if the hardware wants something else.
-    g_deviceId = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-    if (!g_deviceId) {
+    deviceId_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (!deviceId_) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    SDL_PauseAudioDevice(g_deviceId, 0);
+    SDL_PauseAudioDevice(deviceId_, 0);
     return true;
 }
 
-void CloseSdlOutput() {
-    if (!g_deviceId) return;
-    SDL_CloseAudioDevice(g_deviceId);
-    g_deviceId = 0;
+void SdlSoundOutput::Close() {
+    if (!deviceId_) return;
+    SDL_CloseAudioDevice(deviceId_);
+    deviceId_ = 0;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 

@@ -1,12 +1,14 @@
 #include "platform/window/sdl_window.h"
 
 #include <SDL.h>
-#include <png.h>
 
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <vector>
+
+#include "platform/gfx/decode.h"
+#include "platform/os/files.h"
 
 namespace plat {
 namespace {
@@ -42,29 +44,15 @@ int MapKey(SDL_Keycode sym) {
     }
 }
 
-// The icon picture as 32-bit RGBA; empty when the file is missing or not a PNG.
-std::vector<uint32_t> ReadIcon(const char* path, int* w, int* h) {
-    std::vector<uint32_t> pixels;
-    if (!path || !*path) return pixels;
-    png_image image;
-    std::memset(&image, 0, sizeof(image));
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path)) return pixels;
-    // An icon is small; anything bigger than a desktop icon is not one.
-    if (image.width == 0 || image.height == 0 || image.width > 256 || image.height > 256) {
-        png_image_free(&image);
-        return pixels;
-    }
-    image.format = PNG_FORMAT_RGBA;
-    pixels.resize(static_cast<size_t>(image.width) * image.height);
-    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
-        png_image_free(&image);
-        pixels.clear();
-        return pixels;
-    }
-    *w = static_cast<int>(image.width);
-    *h = static_cast<int>(image.height);
-    return pixels;
+// The icon picture, decoded like every other picture; empty when the file is
+// missing, not a picture, or bigger than a desktop icon.
+Rgba8Picture ReadIcon(const char* path) {
+    Rgba8Picture icon;
+    std::vector<uint8_t> bytes;
+    if (!path || !*path || !ReadFile(path, &bytes)) return icon;
+    if (DecodeRgba8(bytes.data(), bytes.size(), &icon) != kGfxOk || icon.width > 256 || icon.height > 256)
+        icon = Rgba8Picture();
+    return icon;
 }
 
 }  // namespace
@@ -89,10 +77,10 @@ int32_t SdlWindowBackend::CreateWindow(const char* title, const char* iconPath) 
     window_ = SDL_CreateWindow(title ? title : "", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 800, 600,
                                SDL_WINDOW_SHOWN | SDL_WINDOW_INPUT_FOCUS);
     if (!window_) return kWindowFailure;
-    int w = 0, h = 0;
-    std::vector<uint32_t> icon = ReadIcon(iconPath, &w, &h);
-    if (!icon.empty()) {
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(icon.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ABGR8888);
+    Rgba8Picture icon = ReadIcon(iconPath);
+    if (!icon.pixels.empty()) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,
+                                                            icon.width * 4, SDL_PIXELFORMAT_RGBA32);
         if (s) {
             SDL_SetWindowIcon(window_, s);
             SDL_FreeSurface(s);

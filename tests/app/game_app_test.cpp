@@ -20,9 +20,9 @@
 #include "game/region_stub.h"
 #include "game/sound_bank.h"
 #include "platform/gfx/surface.h"
-#include "screens/loading_scene.h"
 #include "platform/window/headless_window.h"
 #include "platform/window/window_backend.h"
+#include "screens/loading_scene.h"
 #include "tests/game/game_fixture.h"
 
 using namespace game_test;
@@ -424,6 +424,9 @@ TEST_P(GameAppQuitTest, NoPlayerIsSavedWhileTheGameIsHalfReset) {
     std::vector<uint8_t> original = WellFormedGame(11, "Bo");
     WriteSlot(1, original);
     ino_t before = InodeOf(SlotPath(1));
+    // A second link keeps the original's inode taken: a player written twice
+    // (autosave, then shutdown) could otherwise get it back for its new file.
+    std::filesystem::create_hard_link(SlotPath(1), SlotPath(1) + ".kept");
     Start();
     for (int i = 1; i < c.frames; ++i) Frame();
     clock.AdvanceMs(601'000);

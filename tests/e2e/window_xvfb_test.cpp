@@ -54,9 +54,15 @@ public:
         if (window.empty()) return;
         geometry = e2e::Shell("xdotool getwindowgeometry " + window);
         std::string path = dir.Path() + "window.png";
-        int status = -1;
-        e2e::Shell("import -window " + window + " png:" + path + " 2>/dev/null", &status);
-        grabbed = status == 0 && e2e::ReadPng(path, &picture);
+        // A busy X server may not have drawn the last presented frame yet
+        // when the grab comes; give it a few moments before taking what it shows.
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            int status = -1;
+            e2e::Shell("import -window " + window + " png:" + path + " 2>/dev/null", &status);
+            grabbed = status == 0 && e2e::ReadPng(path, &picture);
+            if (grabbed && picture.width == 800 && picture.At(400, 100)[1] > 240) break;
+            usleep(100 * 1000);
+        }
     }
     int frames = 0;
     std::string window, geometry;

@@ -1,5 +1,5 @@
-// The SDL device path, through SDL's file-writing audio driver so it runs
-// without sound hardware.
+// The sound output: the SDL device path, through SDL's file-writing audio
+// driver so it runs without sound hardware, and the silent default.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/sound/fsound.h"
+#include "platform/sound/sound_output.h"
 #include "tests/support/sound_files.h"
 #include "tests/support/temp_dir.h"
 
@@ -21,9 +22,9 @@ TEST(SoundSdlDevice, MixedAudioReachesTheDevice) {
     setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
     std::string path = testing_support::WriteWavSine(dir.Path() + "tone.wav", 44100);
 
-    plat::UseSdlAudio();
+    plat::SelectSoundOutput(plat::SoundOutputKind::Sdl);
     FSOUND_Init(44100, 32, 0);
-    plat::UseSdlAudio(false);
+    plat::SelectSoundOutput(plat::SoundOutputKind::Silent);
     FSOUND_SetSFXMasterVolume(255);
     if (!plat::sound::HasDevice()) {
         FSOUND_Close();
@@ -46,4 +47,13 @@ TEST(SoundSdlDevice, MixedAudioReachesTheDevice) {
     int peak = 0;
     for (size_t i = 0; i < bytes.size() / 2; ++i) peak = std::max(peak, std::abs(int(pcm[i])));
     EXPECT_GT(peak, 20000);  // the 0.8 sine at full volume
+}
+
+// Tests and the driver never reach for a real device unless they ask.
+TEST(SoundOutput, SilentUnlessTheExecutableChoosesTheDevice) {
+    EXPECT_EQ(plat::SelectedSoundOutput(), plat::SoundOutputKind::Silent);
+    EXPECT_FALSE(plat::CreateSoundOutput()->Open());
+    FSOUND_Init(44100, 32, 0);
+    EXPECT_FALSE(plat::sound::HasDevice());
+    FSOUND_Close();
 }

@@ -1,8 +1,11 @@
 #include "tests/assets/island/cmap_reader.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <memory>
 
 #include "engine/byte_io.h"
+#include "sim/world/content_map.h"
 
 namespace island_checks {
 namespace {
@@ -20,20 +23,17 @@ bool ReadExactly(const std::string& path, size_t size, std::vector<uint8_t>& out
 }  // namespace
 
 bool ReadContentMap(const std::string& path, std::vector<island::Cell>& cells) {
-    std::vector<uint8_t> bytes;
-    if (!ReadExactly(path, island::kContentMapBytes, bytes)) return false;
-    ByteReader in(bytes.data(), bytes.size());
+    std::error_code ec;
+    if (std::filesystem::file_size(path, ec) != island::kContentMapBytes || ec) return false;
+    auto map = std::make_unique<CContentMap>();
+    map->LoadFile(path);
     cells.assign(size_t(island::kCellCount), {});
     for (size_t i = 0; i < cells.size(); ++i) {
-        uint32_t w = in.U32(i * 4);
-        island::Cell& c = cells[i];
-        c.blk = int(w & 0x1u);
-        c.mat = int((w >> 1) & 0x7u);
-        c.obj = int((w >> 11) & 0x7fu);
-        c.hs = int((w >> 18) & 0x7fu);
-        c.rd = int((w >> 25) & 0x7fu);
+        CContentCell c;
+        map->GetCell(int(i / 256), int(i % 256), &c);
+        cells[i] = {c.blocking ? 1 : 0, c.material, c.object, c.hotspot, c.redirector};
     }
-    return in.Ok();
+    return true;
 }
 
 bool ReadWaypoints(const std::string& path, std::array<std::array<int, 2>, island::kWaypointCount>& points) {

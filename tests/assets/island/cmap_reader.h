@@ -1,7 +1,8 @@
 #pragma once
-// Reads "cmap.dat" and "wpts.dat" the way the game does. It stands in for the
-// world's own content map and waypoint loaders until they exist; the island
-// tests read the files through these two functions only.
+// Reads "cmap.dat" and "wpts.dat" the way the game does: the content map
+// through the game's own CContentMap; the waypoints by hand until the world's
+// waypoint loader exists. The island tests read the files through these two
+// functions only.
 #include <array>
 #include <string>
 #include <vector>

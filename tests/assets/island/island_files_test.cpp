@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
 #include <jpeglib.h>
 
+#include "sim/world/content_map.h"
+#include "sim/world/path_finder.h"
 #include "tests/assets/island/cmap_reader.h"
 #include "tests/assets/island/island_checks.h"
 #include "tests/support/temp_dir.h"
@@ -55,6 +58,75 @@ TEST(IslandFiles, ContentMapWordsAreCleanAndReadBackUnchanged) {
     // Row-major: the cell of the nudge point (row 187, column 99) is at byte (187 * 256 + 99) * 4.
     size_t off = (187 * 256 + 99) * 4;
     EXPECT_EQ(bytes[off], uint8_t(island::PackCell(painted[187 * 256 + 99])));
+}
+
+// The generator's cell packing and the game's content map agree on every
+// value of every field, both ways, through the file's bytes.
+TEST(IslandFiles, GeneratorPackingAndContentMapAgreeOnEveryField) {
+    std::vector<Cell> cells;
+    for (int v = 0; v < 128; ++v) {
+        cells.push_back({v & 1, v & 7, 0, 0, 0});
+        cells.push_back({0, 0, v, 0, 0});
+        cells.push_back({0, 0, 0, v, 0});
+        cells.push_back({0, 0, 0, 0, v});
+        cells.push_back({v & 1, (v * 3) & 7, v, 127 - v, (v * 5) & 127});
+    }
+    cells.resize(size_t(island::kCellCount));
+    testing_support::TempDir dir;
+    const std::string path = dir.Path() + "cmap.dat";
+    ASSERT_TRUE(island::WriteFileBytes(path, island::EncodeContentMap(cells)));
+    auto map = std::make_unique<CContentMap>();
+    map->LoadFile(path);
+    for (size_t i = 0; i < 640; ++i) {
+        CContentCell c;
+        map->GetCell(int(i / 256), int(i % 256), &c);
+        const Cell& e = cells[i];
+        ASSERT_TRUE(c.blocking == (e.blk != 0) && c.material == e.mat && c.object == e.obj && c.hotspot == e.hs &&
+                    c.redirector == e.rd)
+            << "cell " << i;
+        EXPECT_EQ(map->GetCellWord(int(i / 256), int(i % 256)), island::PackCell(e)) << "cell " << i;
+        Cell back = island::UnpackCell(CContentMap::PackCell(c.blocking, c.material, c.object, c.hotspot, c.redirector));
+        EXPECT_TRUE(back.blk == e.blk && back.mat == e.mat && back.obj == e.obj && back.hs == e.hs && back.rd == e.rd)
+            << "cell " << i;
+    }
+    ASSERT_TRUE(map->SaveFile(path));
+    EXPECT_EQ(Bytes(path), island::EncodeContentMap(cells));
+}
+
+// On the island as it ships, a villager can walk (without swimming) from
+// the first waypoint to every other one, to the nudge point and to the
+// village centre, and the path finder brings it from each of them back to
+// within one cell of the first waypoint.
+TEST(IslandFiles, WaypointsTheNudgePointAndTheVillageAreReachableOnFoot) {
+    std::array<std::array<int, 2>, island::kWaypointCount> wp{};
+    ASSERT_TRUE(ReadWaypoints(GameDir() + "/assets/wpts.dat", wp));
+    CContentMap& map = CContentMap::GetInstance();
+    map.LoadFile(GameDir() + "/assets/cmap.dat");
+    ruaPoint centre;
+    map.FindRandomCellOfObject(&centre, eObject_VillageCenter);
+    ASSERT_NE(centre, ruaPoint(0, 0));
+    std::vector<ruaPoint> places = {{CContentMap::kNudgeX, CContentMap::kNudgeY}, {centre.x + 4, centre.y + 4}};
+    for (const auto& p : wp) places.push_back({p[0], p[1]});
+
+    CPathGrid& grid = CPathGrid::GetInstance();
+    // A start off the map is never met, so the flood covers all it can reach.
+    ASSERT_TRUE(CPathFinder::Flood(grid, wp[0][0], wp[0][1], -100000, -100000, false));
+    for (const ruaPoint& p : places) {
+        EXPECT_LT(grid.cells[(p.y / 8) * 256 + p.x / 8], CPathGrid::kBlocked) << p.x << ", " << p.y;
+    }
+    for (const ruaPoint& p : places) {
+        CPathFinder path;
+        int hops = 0;
+        ruaPoint at = p;
+        // Paths stop after 500 points; a long way takes a few searches.
+        while (std::abs(at.x / 8 - wp[0][0] / 8) + std::abs(at.y / 8 - wp[0][1] / 8) > 0 && hops++ < 4) {
+            ASSERT_TRUE(path.FindPath(at.x, at.y, wp[0][0], wp[0][1], false)) << p.x << ", " << p.y;
+            at = path.GetPoint(path.GetCount() - 1);
+        }
+        EXPECT_EQ(at.x / 8, wp[0][0] / 8) << p.x << ", " << p.y;
+        EXPECT_EQ(at.y / 8, wp[0][1] / 8) << p.x << ", " << p.y;
+    }
+    map.Clear();
 }
 
 // F2: the run-time fields hold the new-game state.
