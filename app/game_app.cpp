@@ -28,6 +28,9 @@
 #include "screens/tech_scene.h"
 #include "screens/title_scene.h"
 #include "sim/world/content_map.h"
+#include "sim/world/hummingbirds.h"
+#include "sim/world/particles.h"
+#include "sim/world/weather_effects.h"
 
 namespace {
 
@@ -43,11 +46,11 @@ constexpr CAppStep kWorldLoading[] = {
     {"LoadContentMap", [] { CContentMap::GetInstance().Load(); }},  // "cmap.dat" afresh
     {"LoadMapOverlayImages", nullptr},  // the map stamps (sim/world)
     {"LoadSceneryImages", nullptr},     // the island scenery (sim/world)
-    {"LoadParticleImages", nullptr},    // the particles (sim/world)
-    {"LoadFogImage", nullptr},          // the weather's fog (sim/world)
+    {"LoadParticleImages", [] { CParticles::GetInstance().LoadImages(); }},
+    {"LoadFogImage", [] { CFog::GetInstance().LoadImage(); }},
     {"LoadPuzzleResources", nullptr},   // CPuzzleManager::LoadResourcesAll (sim/puzzles)
     {"LoadSharkImage", nullptr},        // the sharks (sim/world)
-    {"LoadSunbeamImage", nullptr},      // the sunbeams (sim/world)
+    {"LoadSunbeamImage", [] { CSunbeams::GetInstance().LoadImage(); }},
     {"LoadVillagerImages", nullptr},    // CVillagerManager::LoadImages (sim/villagers)
     {"LoadWaypoints", nullptr},         // "wpts.dat" (sim/world)
     {"LoadMapTiles", nullptr},          // the 16 island map tiles (sim/world)
@@ -65,13 +68,13 @@ constexpr CAppStep kFreeResources[] = {
     {"FreeMapOverlayImages", nullptr},    // sim/world
     {"ReleaseLogos", CLogos::Release},
     {"FreeSceneryImages", nullptr},       // sim/world
-    {"FreeParticleImages", nullptr},      // sim/world
-    {"FreeFogImage", nullptr},            // sim/world
+    {"FreeParticleImages", [] { CParticles::GetInstance().FreeImages(); }},
+    {"FreeFogImage", [] { CFog::GetInstance().FreeImage(); }},
     {"ReleasePuzzleResources", nullptr},  // CPuzzleManager::ReleaseResourcesAll (sim/puzzles)
     {"FreeSharkImage", nullptr},          // sim/world
     {"UnloadSounds", [] { CSoundBank::GetInstance()->UnloadAll(); }},
     {"FreeSongs", [] { CMusicPlayer::GetInstance()->FreeSongs(); }},
-    {"FreeSunbeamImage", nullptr},   // sim/world
+    {"FreeSunbeamImage", [] { CSunbeams::GetInstance().FreeImage(); }},
     {"ShutdownVillagers", nullptr},  // CVillagerManager::Shutdown (sim/villagers)
     {"FreeMapTiles", nullptr},       // the island map's 16 tiles (sim/world)
 };
@@ -79,7 +82,7 @@ constexpr CAppStep kFreeResources[] = {
 // Shutdown step 7, after the display font is gone.
 constexpr CAppStep kDestroyManagers[] = {
     {"DestroyIslandEvents", nullptr},  // the island event manager (sim/world/events)
-    {"DestroyDragonflies", nullptr},   // sim/world
+    {"DestroyDragonflies", CDragonflies::Destroy},
     {"DestroyMessageBanner", CMessageBanner::Destroy},
     {"DestroyPopulationWatch", nullptr},     // sim/progress
     {"DestroyMeterPainter", CMeterPainter::Destroy},

@@ -1,5 +1,6 @@
 #include "sim/world/hummingbirds.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/display.h"
@@ -48,15 +49,12 @@ CHummingbirds* CHummingbirds::Get() {
     return birds;
 }
 
-CHummingbirds::CHummingbirds() : display_(ruaDisplay::Get()) {
+CHummingbirds::CHummingbirds() {
     for (int i = 0; i < kNearFlowers; ++i) near_[i] = kNearTable[i];
     LoadImage();
 }
 
-void CHummingbirds::LoadImage() {
-    image_ = CImageManager::GetInstance()->GetGrid(eImage_Hummingbirdstrip);
-    display_ = ruaDisplay::Get();
-}
+void CHummingbirds::LoadImage() { image_ = CImageManager::GetInstance()->GetGrid(eImage_Hummingbirdstrip); }
 
 void CHummingbirds::Reset() {
     for (int i = 0; i < 2; ++i) {
@@ -86,14 +84,14 @@ int CHummingbirds::PickNearFlower() { return kNearStarts[randN(5)]; }
 int CHummingbirds::PickFarFlower() { return kFarStarts[randN(4)]; }
 
 void CHummingbirds::AimAtNearFlower(Bird& b) {
-    const Flower& f = near_[b.flower];
+    const Flower& f = near_[std::clamp(b.flower, 0, kNearFlowers - 1)];
     b.side = f.side;
     b.flowerPoint = ruaPoint(f.x - (b.side > 0 ? 45 : 5), f.y - 24);
     b.hoverCount = 0;
 }
 
 void CHummingbirds::AimAtFarFlower(Bird& b) {
-    const Flower& f = kFarTable[b.flower];
+    const Flower& f = kFarTable[std::clamp(b.flower, 0, kFarFlowers - 1)];
     b.side = f.side;
     b.flowerPoint = ruaPoint(f.x - (b.side > 0 ? 45 : 5) * b.scale / 100, f.y - 24 * b.scale / 100);
     b.hoverCount = 0;
@@ -106,9 +104,11 @@ void CHummingbirds::AimAtFlower(Bird& b) {
         AimAtFarFlower(b);
 }
 
+// The index always comes from its own table's paths; the clamps only keep a
+// stray index inside the table.
 const CHummingbirds::Flower& CHummingbirds::CurrentFlower(const Bird& b) const {
-    if (b.scale == kNear) return near_[b.flower];
-    return kFarTable[b.flower < kFarFlowers ? b.flower : kFarFlowers - 1];
+    if (b.scale == kNear) return near_[std::clamp(b.flower, 0, kNearFlowers - 1)];
+    return kFarTable[std::clamp(b.flower, 0, kFarFlowers - 1)];
 }
 
 void CHummingbirds::VisitNearFlowers(Bird& b) {
@@ -351,11 +351,12 @@ void CHummingbirds::Meet() {
 }
 
 void CHummingbirds::Draw() {
+    ruaDisplay* display = ruaDisplay::Get();
     for (Bird& b : birds_) {
         const int base = b.number * 4;
         // Drawing also moves the hover on, so it runs with or without a display.
         auto draw = [&](int frame, int x) {
-            if (display_) display_->DrawGridFrameScaled(image_, x, b.position.y, frame, b.scale, false);
+            if (display) display->DrawGridFrameScaled(image_, x, b.position.y, frame, b.scale, false);
         };
         if (!b.hovering && b.velocity != ruaPoint()) {
             int frame = b.velocity.x > 0 || (b.velocity.x == 0 && b.side == 1) ? base + 2 : base;

@@ -9,7 +9,6 @@
 
 #include "engine/types.h"
 
-class ruaDisplay;
 class ruaImageGrid;
 
 class CHummingbirds {
@@ -94,7 +93,6 @@ private:
     Bird birds_[2];
     ruaPoint lastCursor_;
     int32_t cursorStillCount_ = 0;
-    ruaDisplay* display_ = nullptr;
     // Entries 0 and 1 are the player's last click.
     Flower near_[kNearFlowers];
 };

@@ -9,7 +9,7 @@
 
 #include "engine/types.h"
 #include "game/image_table.h"
-#include "sim/world/villager_attachment.h"
+#include "sim/villagers/villager_attachment.h"
 
 class ruaImageGrid;
 

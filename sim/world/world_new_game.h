@@ -10,4 +10,7 @@ public:
 
     // "cmap.dat" again, so every change the puzzles made to the map is undone.
     void ReloadContentMap() override;
+    void ClearParticles() override;
+    void ClearEmitters() override;
+    void ResetWeather() override;
 };

@@ -4,6 +4,8 @@
 // clock, a scripted random source and flat test pictures cut into frames.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <deque>
 #include <filesystem>
 #include <initializer_list>
@@ -13,16 +15,40 @@
 #include "engine/display.h"
 #include "engine/game.h"
 #include "engine/log.h"
+#include "game/camera.h"
+#include "game/game_speed.h"
 #include "game/image_manager.h"
 #include "game/image_table.h"
 #include "platform/gfx/png_writer.h"
 #include "platform/gfx/surface.h"
 #include "platform/os/clock.h"
 #include "platform/os/random.h"
+#include "sim/world/content_map.h"
+#include "sim/world/particles.h"
+#include "sim/world/sound_sources.h"
+#include "sim/world/weather_effects.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_game.h"
 
 namespace effects_test {
+
+// A one-second, mono, 16-bit 44.1 kHz WAV of a soft square wave, written byte
+// by byte (the sound decoder reads it whatever the file's extension says).
+inline bool WriteWav(const std::string& path, int frames = 44100) {
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return false;
+    auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) std::fputc(static_cast<int>((v >> (8 * i)) & 0xFF), f); };
+    auto u16 = [&](uint32_t v) { for (int i = 0; i < 2; ++i) std::fputc(static_cast<int>((v >> (8 * i)) & 0xFF), f); };
+    const uint32_t data = static_cast<uint32_t>(frames) * 2;
+    std::fputs("RIFF", f);
+    u32(36 + data);
+    std::fputs("WAVEfmt ", f);
+    u32(16), u16(1), u16(1), u32(44100), u32(88200), u16(2), u16(16);
+    std::fputs("data", f);
+    u32(data);
+    for (int i = 0; i < frames; ++i) u16((i / 50) % 2 ? 0x1000 : 0xF000);
+    return std::fclose(f) == 0;
+}
 
 // Values handed out in order by the random generator; a default (0 unless
 // set) once they run out.
@@ -72,6 +98,20 @@ protected:
         for (int y = 0; y < s.Height(); ++y)
             for (int x = 0; x < s.Width(); ++x) s.Row(y)[x] = colour((y / h) * columns + x / w);
         ASSERT_EQ(plat::WritePng(s, images + record->file), 0);
+    }
+    // A game clock 1000 s in at normal speed, the camera at the origin, an
+    // empty content map, empty particle and sound pools, and the effects'
+    // pictures taken afresh.
+    void StartIsland() {
+        CContentMap::GetInstance().Clear();
+        ruaGame::SetStartTime(static_cast<uint32_t>(clock.WallSeconds()) - 1000);
+        CGameSpeed::GetInstance().ResetFromSetting(CGameSpeed::kNormal);
+        CCamera::GetInstance().Reset();
+        CParticles::GetInstance().Clear();
+        CParticles::GetInstance().LoadImages();
+        CSunbeams::GetInstance().LoadImage();
+        CFog::GetInstance().LoadImage();
+        CSoundSources::GetInstance().Clear();
     }
     uint16_t PixelAt(int x, int y) { return display->GetBackBuffer()->Row(y)[x]; }
     void ClearScreen() {
