@@ -21,6 +21,7 @@
 #include "screens/new_player_dialog.h"
 #include "screens/options_dialog.h"
 #include "screens/player_select_dialog.h"
+#include "screens/story_player.h"
 #include "sim/world/hummingbirds.h"
 #include "sim/world/particles.h"
 
@@ -194,8 +195,7 @@ bool CTitleScene::PlaySteps() {
             CNewPlayerDialog names(kDefaultFrameStyle);
             if (names.RunModal(this, false) == -1) return true;
         }
-        // The intro story is chosen here (CStoryPlayer::SetSequence (0)) once
-        // the story player exists; the intro scene shows sequence 0 until then.
+        CStoryPlayer::GetInstance().SetSequence(CStoryPlayer::eSequence_Intro);
         game_->SetSceneState(eScene_Intro);
     }
     SetActive(false);
