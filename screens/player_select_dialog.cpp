@@ -24,10 +24,10 @@ constexpr int kFrameWidth = 455;
 constexpr int kFrameHeight = 400;
 constexpr int kMaxName = 20;
 // The name fields are laid out round the wider of these, so a whole name of
-// ordinary letters fits inside its row.
+// ordinary letters fits inside its row (a field shows only what fits).
 constexpr int kPlaceholderSpaces = 26;
-constexpr char kWidestName[] = "MMMMMMMMMMMMMMMMMMMM";
-static_assert(sizeof kWidestName - 1 == kMaxName);
+constexpr char kOrdinaryName[] = "Abcdefghijklmnopqrst";
+static_assert(sizeof kOrdinaryName - 1 == kMaxName);
 
 const char* FreeText() { return CTextManager::GetInstance()->GetString(eNewPlayer); }
 
@@ -62,17 +62,15 @@ CPlayerSelectDialog::CPlayerSelectDialog(int frameStyle)
     }
 
     const std::string spaces(kPlaceholderSpaces, ' ');
-    const bool spacesWider = font && font->GetTextWidth(spaces.c_str()) >= font->GetTextWidth(kWidestName);
+    const bool spacesWider = font && font->GetTextWidth(spaces.c_str()) >= font->GetTextWidth(kOrdinaryName);
     const CGameSettings& settings = game_->GetSettings();
     for (int i = 0; i < kRows; ++i) {
         const int slot = i + 1;
         auto* field = new ruaTextField(this, kFirstNameId + i, W / 2, top + 66 + 50 * i,
-                                       spacesWider ? spaces.c_str() : kWidestName, font, ruaTextField::eAlign_Centre,
+                                       spacesWider ? spaces.c_str() : kOrdinaryName, font, ruaTextField::eAlign_Centre,
                                        true);
         // Centred on the point: the constructor puts the top there.
-        ruaRect r;
-        field->GetRect(r);
-        field->SetPosition(r.left, top + 66 + 50 * i - r.GetHeight() / 2);
+        field->SetPosition(W / 2 - field->GetWidth() / 2, top + 66 + 50 * i - field->GetHeight() / 2);
         if (settings.IsSlotUsed(slot)) {
             field->SetText(settings.GetSlotName(slot));
             AddChild(deleteButtons_[i]);
