@@ -79,12 +79,13 @@ bool CIntroScene::OnMouse(int type, int, int) {
 
 bool CIntroScene::Leave(bool stormy, int sound, bool tutorialOff) {
     if (stormy) CWeather::GetInstance().SetKind(kStormy, 0);
-    CSoundBank::GetInstance()->Play(sound);
     // Without help the tutorial's tips count as shown (CTipManager::Reset
     // (false)) once the tips are part of the game; until then the tutorial
     // has nothing to switch off.
     (void)tutorialOff;
     SetActive(false);
+    // After leaving: the story's end stops every sound, the answer's too.
+    CSoundBank::GetInstance()->Play(sound);
     return true;
 }
 
