@@ -27,9 +27,12 @@
 #include "screens/splash_scene.h"
 #include "screens/tech_scene.h"
 #include "screens/title_scene.h"
+#include "sim/villagers/villager_manager.h"
 #include "sim/world/content_map.h"
 #include "sim/world/hummingbirds.h"
+#include "sim/world/island_map.h"
 #include "sim/world/particles.h"
+#include "sim/world/waypoints.h"
 #include "sim/world/weather_effects.h"
 
 namespace {
@@ -51,9 +54,9 @@ constexpr CAppStep kWorldLoading[] = {
     {"LoadPuzzleResources", nullptr},   // CPuzzleManager::LoadResourcesAll (sim/puzzles)
     {"LoadSharkImage", nullptr},        // the sharks (sim/world)
     {"LoadSunbeamImage", [] { CSunbeams::GetInstance().LoadImage(); }},
-    {"LoadVillagerImages", nullptr},    // CVillagerManager::LoadImages (sim/villagers)
-    {"LoadWaypoints", nullptr},         // "wpts.dat" (sim/world)
-    {"LoadMapTiles", nullptr},          // the 16 island map tiles (sim/world)
+    {"LoadVillagerImages", [] { CVillagerManager::GetInstance().LoadImages(); }},
+    {"LoadWaypoints", [] { CWaypoints::GetInstance().Load(); }},  // "wpts.dat"
+    {"LoadMapTiles", [] { CIslandMap::GetInstance().Load(); }},
 };
 
 // Loading stage 6, after the technologies screen.
@@ -75,8 +78,8 @@ constexpr CAppStep kFreeResources[] = {
     {"UnloadSounds", [] { CSoundBank::GetInstance()->UnloadAll(); }},
     {"FreeSongs", [] { CMusicPlayer::GetInstance()->FreeSongs(); }},
     {"FreeSunbeamImage", [] { CSunbeams::GetInstance().FreeImage(); }},
-    {"ShutdownVillagers", nullptr},  // CVillagerManager::Shutdown (sim/villagers)
-    {"FreeMapTiles", nullptr},       // the island map's 16 tiles (sim/world)
+    {"ShutdownVillagers", [] { CVillagerManager::GetInstance().Shutdown(); }},
+    {"FreeMapTiles", [] { CIslandMap::GetInstance().Free(); }},
 };
 
 // Shutdown step 7, after the display font is gone.
@@ -276,6 +279,9 @@ void CGameApp::Shutdown() {
     if (game_) {
         game_->Save(game_->GetSettings().currentSlot);
         game_->Save(CGame::kSettingsSlot);
+        // Progress that could not be kept is worth the box the window shows as it goes.
+        std::string problem = game_->GetSaveProblem();
+        if (!problem.empty() && display_) display_->SetErrorText(problem.c_str());
     }
 
     DeleteScene(titleScene_);

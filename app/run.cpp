@@ -2,6 +2,7 @@
 
 #include "app/game_app.h"
 #include "app/install_game.h"
+#include "engine/display.h"
 #include "engine/input.h"
 #include "game/game.h"
 #include "platform/os/single_instance.h"
@@ -18,12 +19,21 @@ int RunGame() {
     CGame::Create();
     InstallGame();
     CGameApp* app = new CGameApp();
-    if (app->Init()) {
-        app->Run();
+    ruaDisplay* display = ruaDisplay::Get();
+    bool ok = app->Init();
+    if (ok) {
+        // Without a window nothing was played and no game was read, so the
+        // shutdown may write no player's file over the one on disk.
+        if (display && !display->IsQuitting())
+            app->Run();
+        else
+            CGame::GetInstance()->HoldPlayerSaves(true);
         app->Shutdown();
     }
+    // The window's error text is the one it shows as it goes.
+    if (!display || display->GetErrorText()[0]) ok = false;
     delete app;
     CGame::Destroy();
     ruaInputManager::Destroy();
-    return 0;
+    return ok ? 0 : 1;
 }

@@ -107,14 +107,25 @@ ruaAppWindow::~ruaAppWindow() {
     backend_.reset();
 }
 
+void ruaAppWindow::SetBackendError(const char* text, int32_t status) {
+    const char* reason = backend_ ? backend_->GetFailureReason() : "";
+    if (!reason || !*reason) {
+        SetError(text, status);
+        return;
+    }
+    char both[kTextSize];
+    std::snprintf(both, sizeof(both), "%s\n%s", text, reason);
+    SetError(both, status);
+}
+
 int32_t ruaAppWindow::CreateMainWindow() {
     if (backend_->Init() < 0) {
-        SetError("Could not register main window class.", 0);
+        SetBackendError("Could not register main window class.", 0);
         return ruaStatus_Fail;
     }
     std::string icon = IconPath(config_.iconId);
     if (backend_->CreateWindow(config_.title, icon.c_str()) < 0) {
-        SetError("Could not create main window.", 0);
+        SetBackendError("Could not create main window.", 0);
         return ruaStatus_Fail;
     }
     // A second start of the program finds this window through the instance guard.
@@ -135,7 +146,7 @@ int32_t ruaAppWindow::OpenDisplay() {
     int32_t status = backend_->OpenDisplay(static_cast<int>(config_.width), static_cast<int>(config_.height),
                                            fullScreen, vsync);
     if (status < 0) {
-        SetError("Could not open display.", status);
+        SetBackendError("Could not open display.", status);
         return status;
     }
     displayOpen_ = true;

@@ -169,6 +169,8 @@ private:
         intptr_t lParam;
     };
     bool NextMessage(Message* out);
+    // SetError with the backend's own explanation of its failure added.
+    void SetBackendError(const char* text, int32_t status);
     int32_t CreateMainWindow();
     void DestroyMainWindow();
     int32_t OpenDisplay();

@@ -1,5 +1,7 @@
 #include "engine/display.h"
 
+#include <string>
+
 #include "engine/app_window.h"
 #include "engine/display_impl.h"
 #include "engine/game.h"
@@ -122,6 +124,20 @@ void ruaDisplay::RequestQuit() {
 }
 
 bool ruaDisplay::IsQuitting() { return !impl_->window || impl_->window->IsQuitting(); }
+
+const char* ruaDisplay::GetErrorText() { return impl_->window ? impl_->window->GetErrorText() : ""; }
+
+void ruaDisplay::SetErrorText(const char* text) {
+    if (!impl_->window || !text || !*text) return;
+    const char* had = impl_->window->GetErrorText();
+    if (!*had) {
+        impl_->window->SetError(text, 0);
+        return;
+    }
+    // The first error is usually the cause of the rest: it stays in front.
+    std::string both = std::string(had) + "\n" + text;
+    impl_->window->SetError(both.c_str(), 0);
+}
 
 void ruaDisplay::SetCursor(ruaImage* image, int hotSpotX, int hotSpotY) {
     impl_->cursorImage = image;

@@ -38,6 +38,11 @@ public:
     void SetFullScreen();
     void RequestQuit();
     bool IsQuitting();
+    // The error the window shows in its message box when it goes ("" when
+    // none); the run ended on an error when it is not empty.
+    const char* GetErrorText();
+    // Records an error for that message box, after any recorded before it.
+    void SetErrorText(const char* text);
     void SetCursor(ruaImage* image, int hotSpotX, int hotSpotY);
     void EnableSoftwareCursor(bool on);
     ruaPoint& GetMousePosition(ruaPoint& out);

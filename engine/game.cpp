@@ -1,9 +1,14 @@
 #include "engine/game.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "engine/byte_io.h"
+#include "engine/log.h"
 #include "platform/os/clock.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
@@ -37,6 +42,13 @@ ruaGame::ruaGame() {
     uint32_t now = static_cast<uint32_t>(plat::GetClock().WallSeconds());
     g_header.startTime = now;
     plat::SeedRand(now);
+    // Saves fail one by one later; the player hears of it at the end, so the
+    // folder is looked at once while nothing is lost yet.
+    std::string folder = getUserFilePath("", false);
+    if (::access(folder.c_str(), W_OK | X_OK) != 0) {
+        std::string reason = std::strerror(errno);
+        userFolderProblem_ = "The folder \"" + folder + "\" cannot be written (" + reason + "): the game cannot be saved.";
+    }
 }
 
 ruaGame::~ruaGame() {
@@ -98,12 +110,44 @@ bool ruaGame::WriteSaveFile(const void* data, uint32_t size, int slot) {
     uint8_t head[ruaSaveHeader::kSize];
     g_header.Write(head);
     plat::WritePiece pieces[] = {{head, sizeof(head)}, {data, size}};
-    return plat::WriteFileAtomic(GetSavePath(slot), pieces, 2);
+    std::string path = GetSavePath(slot);
+    plat::RemoveLeftoverTemp(path);
+    int error = 0;
+    bool ok = plat::WriteFileAtomic(path, pieces, 2, &error);
+    NoteSaveResult(path, ok, error);
+    return ok;
+}
+
+void ruaGame::NoteSaveResult(const std::string& path, bool ok, int error) {
+    if (ok) {
+        // The folder takes files after all (its rights changed meanwhile).
+        userFolderProblem_.clear();
+        failedSaves_.erase(path);
+        if (lastFailedSave_ == path) lastFailedSave_.clear();
+        return;
+    }
+    lastFailedSave_ = path;
+    std::string reason = std::strerror(error ? error : EIO);
+    // Once per file: an autosave failing every ten minutes says nothing new.
+    if (!failedSaves_.emplace(path, reason).second) return;
+    std::fprintf(stderr, "Could not save %s: %s\n", path.c_str(), reason.c_str());
+    ruaLog::Get()->Printf("Could not save %s: %s", path.c_str(), reason.c_str());
+}
+
+std::string ruaGame::GetSaveProblem() const {
+    auto failed = failedSaves_.find(lastFailedSave_);
+    if (failed == failedSaves_.end() && !failedSaves_.empty()) failed = failedSaves_.begin();
+    if (failed != failedSaves_.end())
+        return "Could not save the game to \"" + failed->first + "\" (" + failed->second +
+               "): progress since the last save is lost.";
+    return userFolderProblem_;
 }
 
 bool ruaGame::ReadSaveFile(void* data, uint32_t size, int slot) {
+    std::string path = GetSavePath(slot);
+    plat::RemoveLeftoverTemp(path);
     std::vector<uint8_t> bytes;
-    if (!plat::ReadFile(GetSavePath(slot), &bytes)) return false;
+    if (!plat::ReadFile(path, &bytes)) return false;
     if (bytes.size() < ruaSaveHeader::kSize) return false;
     ruaSaveHeader header;
     if (!header.Read(bytes.data()) || header.payloadSize != size) return false;
@@ -113,11 +157,15 @@ bool ruaGame::ReadSaveFile(void* data, uint32_t size, int slot) {
     return true;
 }
 
-int ruaGame::DeleteSaveFile(int slot) { return plat::RemoveFile(GetSavePath(slot)); }
+int ruaGame::DeleteSaveFile(int slot) {
+    std::string path = GetSavePath(slot);
+    plat::RemoveLeftoverTemp(path);
+    return plat::RemoveFile(path);
+}
 
 int randN(int n) {
     if (n == 0) return 0;
-    return plat::Rand() % n;
+    return plat::RandBelow(n);
 }
 
 std::string getExeFolder() { return plat::ExeFolder(); }

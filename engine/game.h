@@ -5,6 +5,7 @@
 // from it; there is exactly one instance.
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
 
 // The 12-byte header at the head of every saved-game file.
@@ -55,13 +56,22 @@ public:
     int GetElapsedSeconds();
 
     // Header plus payload, written crash-safely: the old file stays intact
-    // unless the new one was written completely.
+    // unless the new one was written completely. A failed write is reported
+    // on stderr and in the log, naming the file and the reason, once until a
+    // write of that file succeeds again.
     bool WriteSaveFile(const void* data, uint32_t size, int slot);
     // Accepts the file only when it holds the magic and exactly size payload
     // bytes; only then the file's start time becomes the clock's origin.
+    // A temporary file left beside the slot by an unfinished write is removed
+    // first and never read.
     bool ReadSaveFile(void* data, uint32_t size, int slot);
-    // 0 when the file was removed.
+    // 0 when the file was removed; a leftover temporary file goes with it.
     int DeleteSaveFile(int slot);
+
+    // What the player must be told at the end of the run about saving: the
+    // per-user folder could not be written at start-up, or a save still
+    // fails; empty when saving works.
+    std::string GetSaveProblem() const;
 
     // The clock's origin (the global header's start time).
     static uint32_t GetStartTime();
@@ -73,6 +83,14 @@ protected:
 
     uint8_t assetFolderDecided_ = 0;
     uint8_t useParentFolder_ = 0;
+
+private:
+    void NoteSaveResult(const std::string& path, bool ok, int error);
+
+    // The files whose last save failed, each with its reason.
+    std::map<std::string, std::string> failedSaves_;
+    std::string lastFailedSave_;
+    std::string userFolderProblem_;
 };
 
 // 0 for n == 0, else the 15-bit generator modulo n.

@@ -12,6 +12,7 @@ class ruaLogImpl {
 public:
     FILE* file = nullptr;
     bool timestamps = true;
+    bool enabled = true;
     std::string fileName;  // empty: the default file
     bool append = false;
 
@@ -64,7 +65,7 @@ void ruaLog::Destroy() {
 }
 
 void ruaLog::Printf(const char* format, ...) {
-    if (!impl_->EnsureOpen()) return;
+    if (!impl_->enabled || !impl_->EnsureOpen()) return;
     if (impl_->timestamps) {
         time_t now = static_cast<time_t>(plat::GetClock().WallSeconds());
         tm local{};
@@ -79,17 +80,22 @@ void ruaLog::Printf(const char* format, ...) {
     std::vfprintf(impl_->file, format, args);
     va_end(args);
     std::fputs("\n", impl_->file);
+    // Lines are few, and a line still in the buffer is lost when the game is
+    // killed or crashes, just when the log is wanted.
+    std::fflush(impl_->file);
 }
 
 void ruaLog::PrintfRaw(const char* format, ...) {
-    if (!impl_->EnsureOpen()) return;
+    if (!impl_->enabled || !impl_->EnsureOpen()) return;
     va_list args;
     va_start(args, format);
     std::vfprintf(impl_->file, format, args);
     va_end(args);
+    std::fflush(impl_->file);
 }
 
 void ruaLog::SetTimestamps(bool on) { impl_->timestamps = on; }
+void ruaLog::SetEnabled(bool on) { impl_->enabled = on; }
 void ruaLog::Open() { impl_->EnsureOpen(); }
 void ruaLog::Close() { impl_->CloseFile(); }
 void ruaLog::Flush() {

@@ -1,7 +1,8 @@
 #pragma once
 // The diagnostic log ruaLog.txt in the per-user folder. The file is opened by
 // the first write of a run (so a run that logs nothing makes no file) and a
-// write that cannot reach it is dropped silently. Text from outside the program
+// write that cannot reach it is dropped silently. Every write is flushed at
+// once, so the log survives a kill or a crash. Text from outside the program
 // is always passed as an argument of a "%s", never as the format.
 
 class ruaLogImpl;
@@ -20,6 +21,9 @@ public:
     // The formatted text alone.
     void PrintfRaw(const char* format, ...) __attribute__((format(printf, 2, 3)));
     void SetTimestamps(bool on);
+    // Off, every write is dropped before it is formatted: for runs of the
+    // loaders by the thousand (fuzzing), where the lines only cost time.
+    void SetEnabled(bool on);
     void Open();
     void Close();
     void Flush();

@@ -1,5 +1,6 @@
 #include "game/string_table.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -59,8 +60,15 @@ CStringTable::CStringTable(const char* path) {
 CStringTable::~CStringTable() { delete[] buffer_; }
 
 void CStringTable::BuildIndex() {
-    index_[0] = nullptr;
-    for (int id = 1; id < kIndexSize; ++id) index_[id] = Find(id);
+    // The built-in texts never change: the first record of each id is found
+    // once per run, in one pass over the table, and every table copies it.
+    static const std::vector<const StringRecord*> firstById = [] {
+        std::vector<const StringRecord*> v(kIndexSize, nullptr);
+        for (const StringRecord* r : AllRecords())
+            if (r->id >= 1 && r->id < kIndexSize && !v[r->id]) v[r->id] = r;
+        return v;
+    }();
+    std::copy(firstById.begin(), firstById.end(), index_);
 }
 
 void CStringTable::LoadFile(const char* path) {

@@ -67,8 +67,6 @@ private:
     ruaDisplay* display_;
     CGame* game_;
     CTextManager* textManager_;
-    // The population watch is read by the title once the tribe's progress
-    // services exist; nothing here needs it yet.
     CHummingbirds* hummingbirds_;
     ruaPoint birdPoint_;
     ruaRect hoverRects_[6];

@@ -71,7 +71,8 @@ std::string UserFolder() {
         base = home + "/.local/share";
     }
     std::string folder = base + "/RUA/" + ExeBaseName();
-    if (!MakeDirs(folder)) return {};
+    // Asked for every save path: one look when the folder is already there.
+    if (!IsDirectory(folder) && !MakeDirs(folder)) return {};
     return folder + "/";
 }
 

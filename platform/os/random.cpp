@@ -6,6 +6,7 @@ namespace plat {
 namespace {
 uint32_t g_state = 1;
 std::function<int()> g_source;
+std::function<int(int)> g_drawSource;
 }  // namespace
 
 void SeedRand(uint32_t seed) { g_state = seed; }
@@ -20,5 +21,15 @@ int Rand() {
 }
 
 void SetRandSource(std::function<int()> source) { g_source = std::move(source); }
+
+int RandBelow(int bound) {
+    if (g_drawSource && bound > 0) {
+        int v = g_drawSource(bound);
+        return ((v % bound) + bound) % bound;
+    }
+    return Rand() % bound;
+}
+
+void SetRandDrawSource(std::function<int(int)> source) { g_drawSource = std::move(source); }
 
 }  // namespace plat

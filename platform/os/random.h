@@ -14,4 +14,10 @@ int Rand();
 // an empty function restores the generator.
 void SetRandSource(std::function<int()> source);
 
+// A draw below bound (bound > 0): the generator's value modulo bound. A test
+// may script these draws with a source that is told each draw's bound; its
+// answer is taken modulo the bound. An empty function restores the generator.
+int RandBelow(int bound);
+void SetRandDrawSource(std::function<int(int bound)> source);
+
 }  // namespace plat

@@ -65,9 +65,29 @@ SdlWindowBackend::~SdlWindowBackend() {
     if (CurrentWindowBackend() == this) SetCurrentWindowBackend(nullptr);
 }
 
+bool SdlDriverShowsWindows(const char* driver) {
+    if (!driver || !*driver) return false;
+    return SDL_strcasecmp(driver, "offscreen") != 0 && SDL_strcasecmp(driver, "dummy") != 0;
+}
+
+int32_t SdlWindowBackend::Fail() {
+    std::snprintf(reason_, sizeof(reason_), "%s", SDL_GetError());
+    return kWindowFailure;
+}
+
 int32_t SdlWindowBackend::Init() {
     if (initialised_) return 0;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return kWindowFailure;
+    reason_[0] = '\0';
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return Fail();
+    // Without a display SDL falls back to drawing into memory: the game would
+    // run unseen, never end and keep every later start from showing a window.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!SdlDriverShowsWindows(driver)) {
+        std::snprintf(reason_, sizeof(reason_), "The video driver \"%s\" shows no window (no display to show it on?).",
+                      driver ? driver : "");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return kWindowFailure;
+    }
     initialised_ = true;
     return 0;
 }
@@ -76,7 +96,7 @@ int32_t SdlWindowBackend::CreateWindow(const char* title, const char* iconPath) 
     if (!initialised_) return kWindowFailure;
     window_ = SDL_CreateWindow(title ? title : "", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 800, 600,
                                SDL_WINDOW_SHOWN | SDL_WINDOW_INPUT_FOCUS);
-    if (!window_) return kWindowFailure;
+    if (!window_) return Fail();
     Rgba8Picture icon = ReadIcon(iconPath);
     if (!icon.pixels.empty()) {
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,
@@ -114,7 +134,7 @@ int32_t SdlWindowBackend::OpenDisplay(int width, int height, bool fullScreen, bo
     if (!window_ || width <= 0 || height <= 0) return kWindowFailure;
     CloseDisplay();
     if (fullScreen) {
-        if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return kWindowFailure;
+        if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return Fail();
     } else {
         SDL_SetWindowFullscreen(window_, 0);
         SDL_RestoreWindow(window_);
@@ -123,12 +143,13 @@ int32_t SdlWindowBackend::OpenDisplay(int width, int height, bool fullScreen, bo
     // Flips wait for the vertical blank only in full screen.
     Uint32 flags = (vsync && fullScreen) ? SDL_RENDERER_PRESENTVSYNC : 0;
     renderer_ = SDL_CreateRenderer(window_, -1, flags);
-    if (!renderer_) return kWindowFailure;
+    if (!renderer_) return Fail();
     SDL_RenderSetLogicalSize(renderer_, width, height);
     SDL_RendererInfo info;
     vsyncFlips_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     if (backBuffer_.Width() != width || backBuffer_.Height() != height) backBuffer_.Resize(width, height);
     if (MakeTexture() != 0) {
+        Fail();
         CloseDisplay();
         return kWindowFailure;
     }
@@ -279,9 +300,11 @@ bool SdlWindowBackend::IsLeftButtonDown() {
 }
 
 void SdlWindowBackend::ShowMessageBox(const char* caption, const char* text) {
-    // With no desktop to show it on, the text goes to the terminal instead.
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, window_) != 0)
-        std::fprintf(stderr, "%s: %s\n", caption, text);
+    // The terminal always gets the text. Without a driver that shows windows
+    // there is no desktop for a box, and SDL would look for one on its own
+    // behind the driver's back; a box that cannot be shown is no loss.
+    std::fprintf(stderr, "%s: %s\n", caption ? caption : "", text ? text : "");
+    if (initialised_) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, window_);
 }
 
 }  // namespace plat

@@ -21,6 +21,7 @@ public:
     ~SdlWindowBackend() override;
 
     int32_t Init() override;
+    const char* GetFailureReason() const override { return reason_; }
     int32_t CreateWindow(const char* title, const char* iconPath) override;
     void DestroyWindow() override;
     bool HasWindow() const override { return window_ != nullptr; }
@@ -43,6 +44,8 @@ private:
     // Queues the window events one SDL event stands for (often none).
     void Translate(const SDL_Event& e);
     int32_t MakeTexture();
+    // Keeps SDL's explanation of the failure just seen; returns the failure.
+    int32_t Fail();
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -53,6 +56,11 @@ private:
     bool vsyncFlips_ = false;
     bool lost_ = false;
     std::deque<WindowEvent> queued_;
+    char reason_[256] = {};
 };
+
+// True for an SDL video driver that shows its windows to a person; false for
+// the ones that draw into memory only ("offscreen", "dummy") or none at all.
+bool SdlDriverShowsWindows(const char* driver);
 
 }  // namespace plat

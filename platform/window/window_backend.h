@@ -82,8 +82,12 @@ class WindowBackend {
 public:
     virtual ~WindowBackend() = default;
 
-    // Connects to the windowing system. Fails when there is none.
+    // Connects to the windowing system. Fails when there is none, or when it
+    // cannot show a window to a person (a driver that draws off screen).
     virtual int32_t Init() = 0;
+    // Why the last Init, CreateWindow or OpenDisplay failed, in the system's
+    // words; empty when nothing failed or nothing more is known.
+    virtual const char* GetFailureReason() const { return ""; }
     // Creates the (visible) main window with its title and, when the file
     // can be read, its icon picture. The system pointer is hidden over it.
     virtual int32_t CreateWindow(const char* title, const char* iconPath) = 0;

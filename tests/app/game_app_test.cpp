@@ -399,6 +399,22 @@ TEST_F(GameAppTest, ShutdownSavesThenFreesEverythingInItsOrder) {
     EXPECT_FALSE(ruaInputManager::Get()->IsListening(app));
 }
 
+TEST_F(GameAppTest, ASaveThatStillFailsAtShutdownShowsInTheWindowsErrorBox) {
+    Start();
+    Frame();
+    // A folder where the settings file belongs: no rename replaces it, not even for root.
+    std::filesystem::remove(SlotPath(0));
+    std::filesystem::create_directories(SlotPath(0) + "/in-the-way");
+    Shutdown();
+    std::string text = ruaDisplay::Get()->GetErrorText();
+    EXPECT_NE(text.find(SlotPath(0)), std::string::npos) << text;
+    delete app;
+    app = nullptr;
+    const auto& boxes = plat::HeadlessHost::Get().messageBoxes;
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], "Error: " + text);
+}
+
 }  // namespace
 
 namespace {

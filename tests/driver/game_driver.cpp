@@ -15,6 +15,7 @@
 #include "platform/os/clock.h"
 #include "platform/os/paths.h"
 #include "platform/window/headless_window.h"
+#include "sim/villagers/villager_manager.h"
 
 namespace hl_driver {
 
@@ -66,6 +67,12 @@ bool ParseWatch(const std::vector<std::string>& lines, std::vector<WatchCommand>
             if (ok && !(in >> c.b)) c.b = 0;
         } else if (ok && c.action == "click") {
             ok = static_cast<bool>(in >> c.a >> c.b);
+        } else if (ok && (c.action == "press" || c.action == "move" || c.action == "release")) {
+            ok = static_cast<bool>(in >> c.a >> c.b);
+        } else if (ok && c.action == "drag") {
+            ok = static_cast<bool>(in >> c.a >> c.b >> c.c >> c.d);
+        } else if (ok && c.action == "jump") {
+            ok = (in >> c.a) && c.a >= 0;
         } else if (ok && c.action == "focus") {
             ok = static_cast<bool>(in >> c.a);
         } else if (ok) {
@@ -112,6 +119,24 @@ void GameWatch::OnFrame(const plat::Surface16& screen, int frame) {
             host.MoveAt(now, c.a, c.b);
             host.PressAt(now, c.a, c.b);
             host.ReleaseAt(now, c.a, c.b);
+        } else if (c.action == "press") {
+            host.PressAt(now, c.a, c.b);
+        } else if (c.action == "move") {
+            host.MoveAt(now, c.a, c.b);
+        } else if (c.action == "release") {
+            host.ReleaseAt(now, c.a, c.b);
+        } else if (c.action == "drag") {
+            // Small steps, so the game sees a drag start and follow the pointer.
+            constexpr int kSteps = 10;
+            constexpr uint32_t kStepMs = 33;
+            host.MoveAt(now, c.a, c.b);
+            host.PressAt(now, c.a, c.b);
+            for (int i = 1; i <= kSteps; ++i)
+                host.MoveAt(now + kStepMs * i, c.a + (c.c - c.a) * i / kSteps, c.b + (c.d - c.b) * i / kSteps);
+            host.ReleaseAt(now + kStepMs * (kSteps + 1), c.c, c.d);
+        } else if (c.action == "jump") {
+            if (auto* clock = dynamic_cast<plat::VirtualClock*>(&plat::GetClock()))
+                clock->SetWallSeconds(clock->WallSeconds() + c.a);
         } else if (c.action == "focus") {
             host.FocusAt(now, c.a != 0);
         }
@@ -139,8 +164,24 @@ void DumpState(std::ostream& out, int frame) {
     out << "food " << CFoodStore::GetInstance().GetTotal() << "\n";
     out << "tech_points " << CTechPoints::GetInstance().GetTotal() << "\n";
     out << "start_time " << CStatistics::GetInstance().GetStartTime() << "\n";
+    out << "game_clock " << game->GetElapsedSeconds() << "\n";
     DumpSettings(out, "settings.", game->GetSettings());
+    DumpVillagers(out);
     out << "[end]\n";
+}
+
+void DumpVillagers(std::ostream& out) {
+    CVillagerManager& village = CVillagerManager::GetInstance();
+    for (int slot = 0; slot < CVillagerManager::kSlots; ++slot) {
+        if (!village.IsSlotInUse(slot)) continue;
+        const CVillager& v = *village.GetVillager(slot);
+        const CVillagerIdentity& id = v.GetIdentity();
+        out << "villager " << slot << " name " << id.GetName() << " sex " << id.GetSex() << " age " << id.GetAge()
+            << " pos " << v.GetX() << "," << v.GetY() << " behavior " << v.GetBehavior() << " label \""
+            << v.GetBehaviorLabelText() << "\" health " << v.GetPhysiology().GetHealth() << " skills ";
+        for (int s = 0; s < kSkillCount; ++s) out << (s ? "," : "") << v.GetSkills().Get(s);
+        out << " carried " << v.GetCarriedItem() << " action " << v.GetActions().Get(0).type << "\n";
+    }
 }
 
 void DumpSettingsFile(std::ostream& out, const std::string& path) {

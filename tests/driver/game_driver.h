@@ -14,6 +14,10 @@
 //             close           the window's close box
 //             key VK [CHAR]   a key press (virtual-key number) and its character
 //             click X Y       the pointer moves there, the left button goes down and up
+//             press X Y | move X Y | release X Y   one step of the pointer
+//             drag X1 Y1 X2 Y2  press at the first point, move to the second over
+//                             a third of a second (ten frames), release there
+//             jump SECONDS    the wall clock leaps on (time spent away)
 //             focus 0|1       the window loses or gains the keyboard focus
 #include <ostream>
 #include <string>
@@ -30,7 +34,7 @@ struct WatchCommand {
     int when = 0;
     std::string action;
     std::string name;  // shot
-    int a = 0, b = 0;
+    int a = 0, b = 0, c = 0, d = 0;
     bool fired = false;
     std::string text;  // the line, for reports
 };
@@ -53,10 +57,14 @@ private:
 };
 
 // The state dump: frame, scene state, loading stage, a few of the game's
-// numbers and the settings record in memory, one "key value" line each.
+// numbers, the settings record in memory, one "key value" line each, and a
+// line per villager in use.
 void DumpState(std::ostream& out, int frame);
 // The settings file: its size and, when it reads as one, its fields.
 void DumpSettingsFile(std::ostream& out, const std::string& path);
+// "villager SLOT name NAME sex S age A pos X,Y behavior B label "TEXT" health H
+// skills F,P,H,R,C carried I action T" for every slot in use.
+void DumpVillagers(std::ostream& out);
 
 // RunGame with the executable's folder pointed at gameDir (its images,
 // sounds, assets and rua.ini) and its seams installed; afterwards the

@@ -11,6 +11,10 @@ TEST(SingleInstance, ASecondStartRaisesTheFirstAndEnds) {
     pid_t first = e2e::Start(HL_GAME_PATH);
     ASSERT_GT(first, 0);
     std::string window = e2e::VisibleWindowOf(first, 20);
+    // The display mode is set once the window exists; let the start-up settle
+    // and take the window the game then shows.
+    usleep(2000 * 1000);
+    window = e2e::VisibleWindowOf(first, 20);
     if (window.empty()) {
         kill(first, SIGKILL);
         FAIL() << "the first copy showed no window";
@@ -27,7 +31,7 @@ TEST(SingleInstance, ASecondStartRaisesTheFirstAndEnds) {
     ASSERT_GT(second, 0);
     EXPECT_EQ(e2e::WaitFor(second, 5000), 0) << "the second copy ends at once";
 
-    EXPECT_EQ(e2e::VisibleWindowOf(first, 10), window) << "the first copy brought its window back";
+    EXPECT_EQ(e2e::VisibleWindowOf(first, 30), window) << "the first copy brought its window back";
     kill(first, SIGTERM);  // the desktop's close request
     EXPECT_EQ(e2e::WaitFor(first, 10000), 0);
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <regex>
 #include <vector>
@@ -193,6 +196,25 @@ TEST_F(GameFixture, LogLinesCarryTheTimeAndTheFileStartsAfresh) {
     EXPECT_TRUE(std::regex_match(
         text, std::regex("[A-Z][a-z]{2} [A-Z][a-z]{2} [ 0-9][0-9] [0-9]{2}:[0-9]{2}:[0-9]{2} [0-9]{4}: text\n")))
         << text;
+}
+
+TEST_F(GameFixture, LogLinesSurviveAKill) {
+    std::string path = home.Path() + "ruaLog.txt";
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        ruaLog::Destroy();
+        ruaLog::Create(path.c_str(), false);
+        ruaLog::Get()->Printf(" Loading Graphic -> %s", "hut.png");
+        ruaLog::Get()->PrintfRaw("%s", " - Success!");
+        raise(SIGKILL);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    std::string text = ReadText(path);
+    EXPECT_NE(text.find(" Loading Graphic -> hut.png\n - Success!"), std::string::npos) << text;
 }
 
 TEST_F(GameFixture, LogWritesThatCannotReachTheFileAreDropped) {

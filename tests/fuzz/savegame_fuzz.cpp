@@ -11,7 +11,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -19,7 +18,9 @@
 #include "game/game.h"
 #include "game/game_speed.h"
 #include "platform/os/clock.h"
+#include "platform/os/files.h"
 #include "platform/os/paths.h"
+#include "tests/fuzz/villager_record_check.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -33,7 +34,16 @@ void Check(bool ok, const char* what) {
     std::abort();
 }
 
+// Every execution writes and syncs several saves: on a memory file system
+// those syncs cost nothing, on a disk they would be most of the run.
+bool PreferMemoryTempFolder() {
+    std::error_code ec;
+    if (!std::getenv("TMPDIR") && std::filesystem::is_directory("/dev/shm", ec)) setenv("TMPDIR", "/dev/shm", 1);
+    return true;
+}
+
 struct Env {
+    bool tempChosen = PreferMemoryTempFolder();
     testing_support::UserDataDir home;
     plat::ScopedVirtualClock clock{1'700'000'000};
     std::vector<uint8_t> newGame;
@@ -49,8 +59,9 @@ struct Env {
     }
     std::string Path(int slot) { return CGame::GetInstance()->GetSavePath(slot); }
     std::vector<uint8_t> Read(int slot) {
-        std::ifstream in(Path(slot), std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        std::vector<uint8_t> bytes;
+        if (!plat::ReadFile(Path(slot), &bytes)) bytes.clear();
+        return bytes;
     }
     void Write(int slot, const std::vector<uint8_t>& bytes) {
         std::ofstream out(Path(slot), std::ios::binary | std::ios::trunc);
@@ -111,6 +122,7 @@ void FuzzGame(Env& env, const std::vector<uint8_t>& file) {
         Check(env.Read(8) == before, "an unreadable game changed the state");
         return;
     }
+    fuzz_support::CheckVillagerRecords(file.data() + 12, kBlock);
     if (!loaded) return;  // refused by a region: the callers start again
     const CGameOptions& o = game->GetOptions();
     Check(o.difficulty >= 0 && o.difficulty <= 2, "difficulty range");

@@ -59,6 +59,9 @@ inline std::vector<uint8_t> WellFormedGame(uint32_t seed, const char* name, uint
     size_t len = std::strlen(name);
     w.Bytes(kPlayerName.offset, name, len);
     w.U8(kPlayerName.offset + len, 0);
+    // An empty village: the villager records' end byte first (records are
+    // written back field by field, so arbitrary ones would not round-trip).
+    w.U8(kVillagers.offset, 0);
     w.I32(kSaveVersion.offset, 1002);
     w.I32(kDifficulty.offset, static_cast<int32_t>(seed % 3));
     w.F32(kSoundVolume.offset, 0.25f);

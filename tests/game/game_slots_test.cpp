@@ -6,6 +6,7 @@
 #include "game/research_levels.h"
 #include "game/statistics.h"
 #include "game/tech_points.h"
+#include "platform/os/files.h"
 #include "tests/game/game_fixture.h"
 
 using namespace game_test;
@@ -216,8 +217,13 @@ TEST_F(GameFixture, JumpToClampsAndStops) {
 TEST_F(GameFixture, DeleteSlotRemovesTheFile) {
     Game()->NewGame();
     ASSERT_TRUE(Game()->Save(4));
+    // Temporary files of saves that never finished go with their slot.
+    WriteBytes(plat::TempPathFor(SlotPath(4)), {1, 2, 3});
+    WriteBytes(plat::TempPathFor(SlotPath(5)), {1, 2, 3});
     Game()->DeleteSlot(4);
+    Game()->DeleteSlot(5);
     EXPECT_FALSE(Exists(4));
+    for (int slot : {4, 5}) EXPECT_FALSE(std::filesystem::exists(plat::TempPathFor(SlotPath(slot)))) << slot;
 }
 
 }  // namespace

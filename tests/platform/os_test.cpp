@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
@@ -130,6 +131,46 @@ TEST(Files, AtomicWriteReplacesOrLeavesTheOldFile) {
     chmod((dir.Path() + "ro").c_str(), 0700);
     std::vector<uint8_t> bytes;
     EXPECT_FALSE(plat::ReadFile(dir.Path() + "missing", &bytes));
+}
+
+TEST(Files, AFailedWriteSaysWhyAndLeavesNoTemporaryFile) {
+    TempDir dir;
+    plat::WritePiece piece = {"x", 1};
+    int error = 0;
+    EXPECT_FALSE(plat::WriteFileAtomic(dir.Path() + "no/f.bin", &piece, 1, &error));
+    EXPECT_EQ(error, ENOENT);
+    // The target is a folder: the rename is the step that fails.
+    std::filesystem::create_directory(dir.Path() + "taken");
+    WriteText(dir.Path() + "taken/inside", "");
+    error = 0;
+    EXPECT_FALSE(plat::WriteFileAtomic(dir.Path() + "taken", &piece, 1, &error));
+    EXPECT_NE(error, 0);
+    EXPECT_FALSE(std::filesystem::exists(plat::TempPathFor(dir.Path() + "taken")));
+
+    std::string path = dir.Path() + "slot.rua";
+    WriteText(plat::TempPathFor(path), "half a save");
+    plat::RemoveLeftoverTemp(path);
+    EXPECT_FALSE(std::filesystem::exists(plat::TempPathFor(path)));
+    plat::RemoveLeftoverTemp(path);  // nothing left: nothing happens
+}
+
+TEST(Files, ReadsWholeFilesOfAnySize) {
+    TempDir dir;
+    for (size_t size : {size_t{0}, size_t{1}, size_t{4096}, size_t{77608}, size_t{200000}}) {
+        std::string text(size, '\0');
+        for (size_t i = 0; i < size; ++i) text[i] = static_cast<char>(i * 7 + size);
+        std::string path = dir.Path() + "f" + std::to_string(size);
+        WriteText(path, text);
+        std::vector<uint8_t> bytes = {1, 2, 3};
+        ASSERT_TRUE(plat::ReadFile(path, &bytes)) << size;
+        EXPECT_EQ(std::string(bytes.begin(), bytes.end()), text) << size;
+    }
+    // A file whose size is not known beforehand is read to its end as well.
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(plat::ReadFile("/proc/self/status", &bytes));
+    EXPECT_NE(std::string(bytes.begin(), bytes.end()).find("Pid:"), std::string::npos);
+    EXPECT_FALSE(plat::ReadFile(dir.Path(), &bytes)) << "a folder is no file";
+    EXPECT_TRUE(bytes.empty());
 }
 
 TEST(SingleInstance, SecondCopyRaisesTheFirst) {

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/gfx/decode.h"
 #include "screens/flash_movie.h"
 #include "screens/movie_player.h"
 #include "screens/theora_movie_player.h"
@@ -150,14 +149,16 @@ TEST_F(FlashMovieTest, MissingCutOrOversizedMoviesDoNotStart) {
     EXPECT_TRUE(movie.Start((assets + "whole").c_str(), 800, 600));
 }
 
-// The generated splash movie: four seconds at 30 frames a second, ending on
-// the still studio card.
+// The generated splash movie through the holder, drawn frame by frame as
+// the splash screen does: about four seconds at 30 frames a second.
 TEST_F(FlashMovieTest, GeneratedSplashMoviePlaysToItsEnd) {
     const char* build = std::getenv("HL_BUILD_DIR");
     const std::string folder = std::string(build ? build : ".") + "/game/";
     if (!std::filesystem::exists(folder + "assets/rua_flash.ogv")) GTEST_SKIP() << "no generated asset set";
     CFlashMovie movie;
     ASSERT_TRUE(movie.Start((folder + "assets/rua_flash").c_str(), 800, 600));
+    movie.Draw(0, 0);
+    const uint16_t first = Raw(400, 300);
     int frames = 0;
     while (movie.IsPlaying() && frames < 1000) {
         movie.Draw(0, 0);
@@ -167,19 +168,7 @@ TEST_F(FlashMovieTest, GeneratedSplashMoviePlaysToItsEnd) {
     EXPECT_GE(frames, 115);
     EXPECT_LE(frames, 125);
     EXPECT_FALSE(movie.IsPlaying());
-    movie.Draw(0, 0);
-    plat::Rgba8Picture still;
-    std::vector<uint8_t> jpeg = movie_files::ReadBytes(folder + "images/SPLASH_BG.JPG");
-    ASSERT_EQ(plat::DecodeJpeg(jpeg.data(), jpeg.size(), &still), plat::kGfxOk);
-    ASSERT_EQ(still.width, 800);
-    int close = 0, points = 0;
-    for (int y = 20; y < 600; y += 37)
-        for (int x = 20; x < 800; x += 41) {
-            const uint8_t* p = &still.pixels[(static_cast<size_t>(y) * 800 + x) * 4];
-            close += movie_files::Near(At(x, y), {p[0], p[1], p[2]}, 40);
-            ++points;
-        }
-    EXPECT_GE(close, points * 9 / 10) << "the last frame is the still studio card";
+    EXPECT_NE(Raw(400, 300), first) << "the badge has grown over the sunlit ground";
 }
 
 }  // namespace

@@ -1,0 +1,6 @@
+// Puzzle and job work: the scripts of this group and their entries in the table.
+#include "sim/behaviours/behavior.h"
+#include "sim/behaviours/script_form.h"
+#include "sim/villagers/villager.h"
+
+void CBehavior::RegisterPuzzleWork() {}

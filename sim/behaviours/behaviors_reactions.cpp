@@ -1,0 +1,6 @@
+// Reactions, gatherings and celebrations: the scripts of this group and their entries in the table.
+#include "sim/behaviours/behavior.h"
+#include "sim/behaviours/script_form.h"
+#include "sim/villagers/villager.h"
+
+void CBehavior::RegisterReactions() {}

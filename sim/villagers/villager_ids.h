@@ -1,0 +1,95 @@
+#pragma once
+// The small id families the villagers and their behaviours speak in.
+#include <cstdint>
+
+enum SkillId : int32_t {
+    eSkill_None = -1,
+    eSkill_Farming = 0,
+    eSkill_Breeding = 1,
+    eSkill_Healing = 2,
+    eSkill_Research = 3,
+    eSkill_Construction = 4,
+};
+constexpr int kSkillCount = 5;
+
+enum CauseOfDeath : int32_t {
+    eCause_Alive = -1,
+    eCause_Disease = 0,
+    eCause_Starvation = 1,
+    eCause_OldAge = 2,
+    eCause_WorkAccident = 3,
+    eCause_ActOfNature = 4,
+};
+
+enum BodyPosition : int32_t {
+    eBodyPosition_Upright = 0,
+    eBodyPosition_Bent,
+    eBodyPosition_Sitting,
+    eBodyPosition_Working,
+    eBodyPosition_Hidden,
+    eBodyPosition_Still,
+    eBodyPosition_Climbing,
+    eBodyPosition_Diving,
+    eBodyPosition_Jumping,
+    eBodyPosition_Lying,
+    eBodyPosition_PointingNE,
+    eBodyPosition_PointingSE,
+    eBodyPosition_PointingSW,
+    eBodyPosition_PointingNW,
+    eBodyPosition_ReachingN,
+    eBodyPosition_ReachingS,
+    eBodyPosition_Watching,
+};
+constexpr int kBodyPositionCount = 17;
+
+enum Direction : int32_t {
+    eDirection_Northeast = 0,
+    eDirection_Southeast,
+    eDirection_Southwest,
+    eDirection_Northwest,
+    eDirection_North,
+    eDirection_East,
+    eDirection_South,
+    eDirection_West,
+};
+
+enum HeadDirection : int32_t {
+    eHeadDirection_Northeast = 0,
+    eHeadDirection_Southeast,
+    eHeadDirection_Southwest,
+    eHeadDirection_Northwest,
+    eHeadDirection_SouthSoutheast,
+    eHeadDirection_South,
+    eHeadDirection_SouthSouthwest,
+    // 7: the head turned fully toward the viewer; it has no name of its own.
+};
+
+// Where an appended action goes in the queue.
+enum ePriority : int32_t {
+    ePriority_Normal = 0,  // at the back
+    ePriority_High = 1,  // at the head, before everything queued
+};
+
+// Walking speed in hundredths of a pixel per frame (|vx| + |vy|).
+enum eSpeed : int32_t {
+    eSpeed_Walk = 100,
+};
+
+// Content-map objects and waypoints are their own types, so a go to an
+// object can never be taken for a go to a waypoint or a point. The world
+// code defines the named values.
+enum ObjectId : int32_t;
+enum WaypointId : int32_t;
+
+// The carried item a pregnant villager holds: her baby.
+constexpr int kItemBaby = 3;
+
+// Topics of likes and dislikes that the villager code tests by number.
+constexpr int kTopicJumping = 48;
+constexpr int kTopicCount = 79;
+
+// Award numbers granted by the records.
+constexpr int kAwardAncientElder = 1;
+constexpr int kAwardChildProdigy = 3;
+constexpr int kAwardFertile = 4;
+constexpr int kAwardLegendaryLeader = 6;

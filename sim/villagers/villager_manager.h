@@ -1,0 +1,120 @@
+#pragma once
+// The village: 150 villager slots, the villagers' part of the saved game, the
+// per-frame update in slot order, and their drawing into the world view.
+#include <cstddef>
+#include <cstdint>
+
+#include "game/debug_info.h"
+#include "game/saved_region.h"
+#include "sim/villagers/villager.h"
+
+class ruaImage;
+class ruaImageGrid;
+
+class CVillagerManager : public CDebugInfoProvider {
+public:
+    static constexpr int kSlots = 150;
+    static constexpr size_t kRecordSize = CVillagerSaveRecord::kSize;
+    static constexpr size_t kRegionSize = kSlots * kRecordSize;
+    static_assert(kRegionSize == 42600);
+
+    // The sprite pictures in the order they are held and loaded.
+    enum Sprite {
+        eSprite_Shadow,
+        eSprite_FemaleBodies,
+        eSprite_MaleBodies,
+        eSprite_FemaleActions,
+        eSprite_MaleActions,
+        eSprite_FemaleHeads,
+        eSprite_MaleHeads,
+        eSprite_FemaleOldHeads,
+        eSprite_MaleOldHeads,
+        eSprite_FocusCircle,
+        eSprite_CarriedItems,
+        eSprite_Collectables,
+        eSprite_Skeleton,
+        eSprite_Ripple,
+        eSprite_Count
+    };
+
+    static CVillagerManager& GetInstance();
+
+    // Every slot reset, slot i given index i.
+    void Init();
+    void ResetAll();
+    void LoadImages();
+    void Shutdown() {}
+
+    CVillager* GetVillager(int slot) { return &slots_[slot]; }
+    bool IsSlotInUse(int slot) const { return slot >= 0 && slot < kSlots && slots_[slot].IsActive(); }
+    CVillager* GetSelectedVillager();
+    CVillager* GetChief();
+    bool HasChief() { return GetChief() != nullptr; }
+    int CountInUse() const;
+
+    int SpawnVillager(int familyIndex, int skill, int skillValue, int sex, int age, const char* fatherName,
+                      const char* motherName, int fatherClothes, int fatherLook, int motherClothes, int motherLook,
+                      int x, int y, bool randomLooks);
+    int Spawn(int familyIndex, int skill, int skillValue, int sex, int age);
+    int SpawnTwin(const CVillager& source);
+    int SpawnCopy(const CVillager& source);
+
+    // The villager region of the saved-game block: packed records, then an
+    // end byte when fewer than 150 were written.
+    bool SaveAll();
+    bool LoadAll();
+    bool SaveTo(uint8_t* region, size_t size);
+    // False when the region is too short or a record fails its checks; the
+    // slots are then left empty.
+    bool LoadFrom(const uint8_t* region, size_t size);
+
+    void UpdateAll();
+    void QueueDraw();
+    void DrawVillager(int slot);
+    void DrawCarriedItem(const CVillager& villager, int x, int y);
+    void PrintDebugInfo() override;
+
+    // The new game's village: the seven founders, a liking for running and
+    // the chief candidate.
+    void SpawnFounders();
+    // A living, not pregnant villager becomes the one who may try on the
+    // chief's robe; false when there is one already or nobody fits.
+    bool ChooseChiefCandidate();
+
+    // Queries the behaviour choice and the handlers need.
+    int FindDeadBody();
+    CVillager* FindVillagerInBehavior(int behavior);
+    void Select(CVillager* villager);
+    void SelectByIndex(int slot);
+    void DeselectAll();
+    CVillager* FindWaitingVillagerAt(int x, int y, const CVillager* exclude);
+    CVillager* FindWaitingVillagerNear(const CVillager* exclude, int x, int y);
+    int PickMate(CVillager& villager);
+    int PickSickVillager(CVillager& healer);
+    int FindPlaymate(CVillager& child);
+
+    // The draw key a villager is queued with: layer and depth.
+    void GetDrawKey(const CVillager& villager, int* layer, int* depth) const;
+    ruaImage* GetSprite(int which) const { return which >= 0 && which < eSprite_Count ? sprites_[which] : nullptr; }
+    ruaImageGrid* GetSpriteGrid(int which) const;
+    // Where a head sits on a body frame, in unscaled sprite pixels.
+    static ruaPoint GetHeadAnchor(int bodyFrame, int facing);
+
+private:
+    CVillagerManager();
+    int FirstFreeSlot() const;
+
+    CVillager slots_[kSlots];
+    ruaImage* sprites_[eSprite_Count] = {};
+};
+
+// The manager as the owner of its region of the saved game.
+class CVillagerRegion : public CSavedRegion {
+public:
+    void Reset() override { CVillagerManager::GetInstance().Init(); }
+    bool Load(const uint8_t* region, size_t size) override {
+        return CVillagerManager::GetInstance().LoadFrom(region, size);
+    }
+    bool Save(uint8_t* region, size_t size) override { return CVillagerManager::GetInstance().SaveTo(region, size); }
+    size_t RegionSize() const override { return CVillagerManager::kRegionSize; }
+};
