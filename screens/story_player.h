@@ -98,6 +98,8 @@ public:
     float GetTextAlpha() const { return textAlpha_; }
     int GetRevealIndex() const { return revealIndex_; }
     int GetLineCount() const { return lineCount_; }
+    int GetLine(int i) const { return i >= 0 && i < lineCount_ ? lines_[i] : -1; }
+    const ruaPoint& GetTextPosition() const { return textPosition_; }
     int GetLayerCount() const { return layerCount_; }
     const CStoryLayer* GetLayer(int layer) const;
     int GetNarration() const { return narration_; }

@@ -247,6 +247,37 @@ TEST_F(StoryTest, LayersAndLinesStopAtTheirLimits) {
     EXPECT_TRUE(Near(Pixel(5, 5), 0, 0, 0)) << "the background is black";
 }
 
+// Each page's lines are centred on its text position: every one must fit
+// between the screen's edges, and the sliding pages' lines beside their
+// picture.
+TEST_F(StoryTest, EveryLineFitsItsPage) {
+    ruaFont* font = CTextManager::GetInstance()->GetDefaultFont();
+    struct Column {
+        int sequence, page;
+        int left, right;
+    };
+    const std::vector<Column> columns = {{0, 2, 470, 800}, {1, 1, 0, 361}, {2, 2, 0, 431}};
+    for (int sequence = 0; sequence < CStoryPlayer::kSequences; ++sequence) {
+        Enter(sequence);
+        for (int page = 0; page < story.GetPageCount(sequence); ++page) {
+            ToPage(page);
+            ASSERT_EQ(story.GetPage(), page);
+            int left = 0, right = 800;
+            for (const Column& c : columns)
+                if (c.sequence == sequence && c.page == page) left = c.left, right = c.right;
+            const int x = story.GetTextPosition().x;
+            for (int i = 0; i < story.GetLineCount(); ++i) {
+                const char* text = CTextManager::GetInstance()->GetString(story.GetLine(i));
+                SCOPED_TRACE(testing::Message() << sequence << "/" << page << ": " << text);
+                const int w = font->GetTextWidth(text);
+                EXPECT_GE(x - w / 2, left);
+                EXPECT_LE(x + w / 2, right);
+            }
+        }
+        scene->SetActive(false);
+    }
+}
+
 TEST_F(StoryTest, SkipAllDuringTheIntroAsksAboutHelp) {
     struct Case {
         const char* what;
