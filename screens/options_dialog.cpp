@@ -112,9 +112,10 @@ void COptionsDialog::DrawContents() {
     if (!display) return;
     CTextManager* texts = CTextManager::GetInstance();
     ruaFont* font = display->GetFont();
-    auto text = [&](int id, int x, int y) { display->DrawText(texts->GetString(id), x, y, ruaColorTransparent, font); };
+    // The popups' dark brown: the font's own white vanishes on the pale paper.
+    auto text = [&](int id, int x, int y) { display->DrawText(texts->GetString(id), x, y, kPopupTextColour, font); };
 
-    display->DrawTextCentred(texts->GetString(eSayOptions), centreX_, top_ + 20, ruaColorTransparent, font);
+    display->DrawTextCentred(texts->GetString(eSayOptions), centreX_, top_ + 20, kPopupTextColour, font);
     const int sliderTexts[eSlider_Count] = {eSounds, eMusic, eVoiceover};
     for (int k = 0; k < eSlider_Count; ++k) {
         const int y = top_ + kSliderRows[k];
@@ -124,7 +125,7 @@ void COptionsDialog::DrawContents() {
     }
     text(eMusicTracks, left_ + 50, top_ + kCheckY);
     for (int i = 0; i < 4; ++i)
-        display->DrawText(kSongDigits[i], left_ + kSongDigitX[i], top_ + 220, ruaColorTransparent, font);
+        display->DrawText(kSongDigits[i], left_ + kSongDigitX[i], top_ + 220, kPopupTextColour, font);
 
     if (fullScreenChoice_) {
         text(eFullscreen, left_ + 50, top_ + kFullScreenRow);
