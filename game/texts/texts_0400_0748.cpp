@@ -184,7 +184,7 @@ const StringRecord kRecords[] = {
     {578, "eIntroPage2Line1", "Long ago a proud tribe lived here in peace."},
     {579, "eIntroPage2Line2", "They built great huts, baths and statues,"},
     {580, "eIntroPage2Line3", "brewed potions from the island's herbs"},
-    {581, "eIntroPage2Line4", "and honored the sun from a hidden room in the mountain."},
+    {581, "eIntroPage2Line4", "and honored the sun in the mountain."},
     {582, "eIntroPage3Line1", "Then the great wave came"},
     {583, "eIntroPage3Line2", "and the old village fell silent."},
     {584, "eIntroPage3Line3", "Now castaways are your tribe:"},

@@ -183,6 +183,17 @@ TEST_F(StoryTest, TheLastIntroPageAsksItsQuestion) {
     EXPECT_TRUE(Shown(CIntroScene::eButton_Yes));
     EXPECT_TRUE(Shown(CIntroScene::eButton_No));
     EXPECT_TRUE(scene->IsAnswerShown());
+
+    // A click on Yes leaves for the game.
+    ruaRect yes;
+    scene->FindChild(CIntroScene::eButton_Yes)->GetRect(yes);
+    const int x = (yes.left + yes.right) / 2, y = (yes.top + yes.bottom) / 2;
+    ruaInputManager* input = ruaInputManager::Get();
+    input->DispatchMouse(eMouse_Move, x, y);
+    input->DispatchMouse(eMouse_Down, x, y);
+    input->DispatchMouse(eMouse_Up, x, y);
+    EXPECT_FALSE(scene->IsActive());
+    EXPECT_EQ(game->GetSceneState(), eScene_Game);
 }
 
 TEST_F(StoryTest, MusicDucksUnderTheNarrationAndRisesAfterIt) {
@@ -257,8 +268,10 @@ TEST_F(StoryTest, EveryLineFitsItsPage) {
         int left, right;
     };
     const std::vector<Column> columns = {{0, 2, 470, 800}, {1, 1, 0, 361}, {2, 2, 0, 431}};
+    ruaRect skip;
     for (int sequence = 0; sequence < CStoryPlayer::kSequences; ++sequence) {
         Enter(sequence);
+        scene->FindChild(kSkip)->GetRect(skip);
         for (int page = 0; page < story.GetPageCount(sequence); ++page) {
             ToPage(page);
             ASSERT_EQ(story.GetPage(), page);
@@ -272,6 +285,10 @@ TEST_F(StoryTest, EveryLineFitsItsPage) {
                 const int w = font->GetTextWidth(text);
                 EXPECT_GE(x - w / 2, left);
                 EXPECT_LE(x + w / 2, right);
+                // Clear of Skip All, which every page but the last shows.
+                const int top = story.GetTextPosition().y + 24 * i;
+                const bool underSkip = x + w / 2 > skip.left && top + font->GetLineHeight() > skip.top;
+                EXPECT_FALSE(page + 1 < story.GetPageCount(sequence) && underSkip);
             }
         }
         scene->SetActive(false);
