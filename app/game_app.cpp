@@ -27,6 +27,9 @@
 #include "screens/splash_scene.h"
 #include "screens/tech_scene.h"
 #include "screens/title_scene.h"
+#include "sim/progress/collections.h"
+#include "sim/progress/population_watch.h"
+#include "sim/puzzles/puzzle_manager.h"
 #include "sim/villagers/villager_manager.h"
 #include "sim/world/content_map.h"
 #include "sim/world/hummingbirds.h"
@@ -43,15 +46,15 @@ CGameApp* g_current = nullptr;
 // before the game screen is made.
 constexpr CAppStep kWorldLoading[] = {
     // Every puzzle back to its starting state, in memory only.
-    {"ResetPuzzles", nullptr},          // CPuzzleManager::ResetAll (sim/puzzles)
+    {"ResetPuzzles", [] { CPuzzleManager::GetInstance().ResetAll(); }},
     {"LoadBirdImages", nullptr},        // the birds (sim/world)
-    {"LoadCollectionImages", nullptr},  // the collections, image 117 (sim/progress)
+    {"LoadCollectionImages", [] { CCollections::GetInstance().LoadResources(); }},  // image 117
     {"LoadContentMap", [] { CContentMap::GetInstance().Load(); }},  // "cmap.dat" afresh
     {"LoadMapOverlayImages", nullptr},  // the map stamps (sim/world)
     {"LoadSceneryImages", nullptr},     // the island scenery (sim/world)
     {"LoadParticleImages", [] { CParticles::GetInstance().LoadImages(); }},
     {"LoadFogImage", [] { CFog::GetInstance().LoadImage(); }},
-    {"LoadPuzzleResources", nullptr},   // CPuzzleManager::LoadResourcesAll (sim/puzzles)
+    {"LoadPuzzleResources", [] { CPuzzleManager::GetInstance().LoadResourcesAll(); }},
     {"LoadSharkImage", nullptr},        // the sharks (sim/world)
     {"LoadSunbeamImage", [] { CSunbeams::GetInstance().LoadImage(); }},
     {"LoadVillagerImages", [] { CVillagerManager::GetInstance().LoadImages(); }},
@@ -67,13 +70,13 @@ constexpr CAppStep kMapStamps[] = {
 // Shutdown step 5: what the world and the game parts hold, freed in order.
 constexpr CAppStep kFreeResources[] = {
     {"FreeBirdImages", nullptr},          // sim/world
-    {"FreeCollectionImages", nullptr},    // sim/progress
+    {"FreeCollectionImages", [] { CCollections::GetInstance().ReleaseResources(); }},
     {"FreeMapOverlayImages", nullptr},    // sim/world
     {"ReleaseLogos", CLogos::Release},
     {"FreeSceneryImages", nullptr},       // sim/world
     {"FreeParticleImages", [] { CParticles::GetInstance().FreeImages(); }},
     {"FreeFogImage", [] { CFog::GetInstance().FreeImage(); }},
-    {"ReleasePuzzleResources", nullptr},  // CPuzzleManager::ReleaseResourcesAll (sim/puzzles)
+    {"ReleasePuzzleResources", [] { CPuzzleManager::GetInstance().ReleaseResourcesAll(); }},
     {"FreeSharkImage", nullptr},          // sim/world
     {"UnloadSounds", [] { CSoundBank::GetInstance()->UnloadAll(); }},
     {"FreeSongs", [] { CMusicPlayer::GetInstance()->FreeSongs(); }},
@@ -87,7 +90,7 @@ constexpr CAppStep kDestroyManagers[] = {
     {"DestroyIslandEvents", nullptr},  // the island event manager (sim/world/events)
     {"DestroyDragonflies", CDragonflies::Destroy},
     {"DestroyMessageBanner", CMessageBanner::Destroy},
-    {"DestroyPopulationWatch", nullptr},     // sim/progress
+    {"DestroyPopulationWatch", CPopulationWatch::Destroy},
     {"DestroyMeterPainter", CMeterPainter::Destroy},
     {"DestroyProgressBarPainter", CProgressBarPainter::Destroy},
     {"DestroyTextManager", CTextManager::Destroy},

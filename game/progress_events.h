@@ -1,7 +1,8 @@
 #pragma once
-// The tips and awards that the tribe's stores trigger. The tip manager and the
-// awards implement this and install themselves; until they do, the default
-// does nothing.
+// The tips and awards that the tribe's stores trigger. They live above the
+// game state, so the application installs their receiver at start-up
+// (CProgressReceiver, sim/progress); the state's own tests run without one,
+// and then nothing is queued or granted.
 class CProgressEvents {
 public:
     virtual ~CProgressEvents() = default;

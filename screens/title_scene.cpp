@@ -167,6 +167,8 @@ void CTitleScene::DrawOverlay() {
     particles.QueueDraw();
     hummingbirds_->Draw();
     queue.Flush();
+    // The birds' sparkles are on the screen's top layer, which the queue leaves out.
+    particles.DrawTopLayer();
 }
 
 bool CTitleScene::OnMouse(int type, int x, int y) {

@@ -211,7 +211,7 @@ void CActionQueue::Update(CVillager& v) {
             v.SetBodyPosition(16);
             v.SetBodyFrame(16);
             v.SetFacing(6);
-            // The choice of the next behaviour runs here.
+            ChooseNextBehavior(v);
         } else if (idleUntil_ == 0) {
             idleUntil_ = now + 1;
         }

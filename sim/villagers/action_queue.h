@@ -145,9 +145,44 @@ public:
     // empty. Example: "go(100,512,640) wait(2,-1,-1)/5 carry(12)".
     std::string Dump() const;
 
-    // The training roll of a learn action and the result of a job.
-    void TrainSkill(CVillager& villager, int skill);
+    // The choice of the next behaviour once the queue has stood empty for a
+    // second, and its choosers: each returns true when it dealt with the
+    // choice (usually by starting a behaviour), false when the caller goes on.
+    void ChooseNextBehavior(CVillager& villager);
+    bool ChooseChildBehavior(CVillager& villager);
+    bool ChooseRainReaction(CVillager& villager);
+    bool ChooseParentBehavior(CVillager& villager);
+    // The skill to work at now, or -1.
+    int ChooseSkillToPractise(CVillager& villager);
+    bool StartUnsure(CVillager& villager);
+    bool ChooseChoreBehavior(CVillager& villager);
+    bool ChooseLeisureBehavior(CVillager& villager);
+    bool ChooseCuriosityBehavior(CVillager& villager);
+    bool ChooseReflectiveBehavior(CVillager& villager);
+    bool ChooseLonelyBehavior(CVillager& villager);
+    bool ChooseChiefBehavior(CVillager& villager);
+    bool ChooseSickBehavior(CVillager& villager);
+
+    // Skills and jobs. The learning roll: true when the practice succeeded.
+    bool TrainSkill(CVillager& villager, int skill);
+    // The job at the work place the player assigned; true when the choice
+    // is dealt with.
+    bool WorkAtAssignedObject(CVillager& villager);
+    // The chief's supervision of its work place.
+    bool ChiefDirectWork(CVillager& villager);
+    // A job of the villager's own choosing for the skill; true when one started.
+    bool PractiseSkill(CVillager& villager, int skill);
+    // One round of the work the villager would have done while the game was
+    // closed, its results booked at once.
+    void DoOfflineWork(CVillager& villager);
+
+    // What one job step earned, by job number 24-43; others do nothing.
     void CollectJobResult(CVillager& villager, int job);
+    // Carries out the whole queue at once without walking or waiting, then
+    // clears it; a chain of behaviours that keeps adding actions stops after
+    // kFastForwardLimit actions.
+    static constexpr int kFastForwardLimit = 400;
+    void FastForwardQueue(CVillager& villager);
 
 private:
     // The instant effects of types 18-28 (particles, collectibles, sounds,

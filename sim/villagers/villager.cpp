@@ -8,7 +8,9 @@
 #include "game/sound_bank.h"
 #include "game/text_manager.h"
 #include "sim/behaviours/behavior.h"
+#include "sim/progress/drop_targets.h"
 #include "sim/villagers/villager_clock.h"
+#include "sim/world/island_map.h"
 
 namespace {
 
@@ -172,8 +174,10 @@ bool CVillager::Load(const CVillagerSaveRecord& record) {
     if (!record.Read(&identity_, &physiology_, &skills_, &likes_, &dislikes_)) return false;
     active_ = 1;
     if (physiology_.IsBodyKept()) {
-        x_ = physiology_.GetDropX();
-        y_ = physiology_.GetDropY();
+        // The drop point comes from the file: the body lies on the map.
+        auto onMap = [](int v) { return v < 0 ? 0 : v > CIslandMap::kMapSize - 1 ? CIslandMap::kMapSize - 1 : v; };
+        x_ = onMap(physiology_.GetDropX());
+        y_ = onMap(physiology_.GetDropY());
     }
     return true;
 }
@@ -331,6 +335,12 @@ void CVillager::AddDislike(int topic) {
 // Carried item: the drop-target registry's say joins here once it exists.
 
 bool CVillager::SetCarriedItem(int item) {
+    CDropTargets& targets = CDropTargets::GetInstance();
+    if (item != -1) {
+        if (!targets.CanPickUp(this, item)) return false;
+    } else {
+        targets.NotifyPutDown(this, carried_);
+    }
     carried_ = item;
     return true;
 }

@@ -5,12 +5,16 @@
 #include <cstring>
 
 #include "engine/game.h"
+#include "game/sound_table.h"
 #include "game/status_line.h"
 #include "sim/behaviours/behavior.h"
 #include "sim/villagers/villager.h"
 #include "sim/villagers/villager_manager.h"
 #include "sim/world/content_map.h"
+#include "sim/world/particles.h"
 #include "sim/world/redirectors.h"
+#include "sim/world/sound_sources.h"
+#include "sim/world/weather.h"
 
 namespace {
 
@@ -52,6 +56,11 @@ int32_t BitsOf(float f) {
 const CContentMap& Map() { return CContentMap::GetInstance(); }
 
 bool IsDeepWater(int x, int y) { return Map().GetMaterial(x, y) == eMaterial_DeepWater; }
+
+// A splash on the water: kind 0, a step a frame, no motion, under the swimmers.
+void Splash(int x, int y, bool centred) {
+    CParticles::GetInstance().Add(0, x, y, 1, false, eMotion_None, 1, centred);
+}
 
 bool Arrived(ruaPoint feet, int x, int y) { return Abs(feet.x - x) <= kArrival && Abs(feet.y - y) <= kArrival; }
 
@@ -330,9 +339,10 @@ void CVillager::UpdateSwim(CAction&) {
     y_ += remY_ / 100;
     remX_ -= remX_ / 100 * 100;
     remY_ -= remY_ / 100 * 100;
-    // A splash particle (kind 0) at the feet, 5 in 100 frames, joins here
-    // once the particle pool exists.
-    randN(100);
+    if (randN(100) < 5) {
+        ruaPoint at = GetFeetPoint();
+        Splash(at.x, at.y, true);
+    }
     SetSpeed(20);
 }
 
@@ -406,8 +416,9 @@ void CVillager::UpdateJump(CAction& a) {
     climbDirection_ = 1;
     height_ = 0;
     NextAction();
-    // On shallow or deep water a splash particle (kind 0) at the feet joins
-    // here once the particle pool exists.
+    ruaPoint feet = GetFeetPoint();
+    int material = Map().GetMaterial(feet.x, feet.y);
+    if (material == eMaterial_ShallowWater || material == eMaterial_DeepWater) Splash(feet.x, feet.y, true);
 }
 
 void CVillager::StartDive(CAction& a) {
@@ -432,14 +443,13 @@ void CVillager::UpdateDive(CAction& a) {
     y_ -= landing;
     NextAction();
     ruaPoint feet = GetFeetPoint();
-    // Six splash particles (kind 0) where the water is deep, then a splash or
-    // a crunch at the feet, join here once the particles and the positional
-    // sounds exist.
     for (int i = 0; i < 6; ++i) {
-        randN(40);
-        randN(40);
+        int x = feet.x + randN(40) - 20;
+        int y = feet.y + randN(40) - 20;
+        if (IsDeepWater(x, y)) Splash(x, y, true);
     }
-    (void)feet;
+    int sound = IsDeepWater(feet.x, feet.y) ? eSound_Splash1 : eSound_DirtCrunch2;
+    CSoundSources::GetInstance().Add(sound, -1, eSource_OneShot, feet.x, feet.y, 100.0f, 1.0f);
 }
 
 bool CVillager::BuryTargetBody() {
@@ -467,15 +477,21 @@ void CVillager::MakeFootprints() {
         float s = GetDrawScale();
         int x = x_ + static_cast<int>(p.dx * s), y = y_ + static_cast<int>(p.dy * s);
         int material = Map().GetMaterial(x, y);
-        // A footprint (kind 19) on sand, a splash (kind 0) in shallow water 60
-        // times in 100: the particles join here once the pool exists.
-        if (material == eMaterial_ShallowWater) randN(100);
+        if (material == eMaterial_Sand)
+            CParticles::GetInstance().Add(19, x, y, 5, false, eMotion_None, 3, false);
+        else if (material == eMaterial_ShallowWater && randN(100) < 60)
+            Splash(x - 25, y - 25, false);
         return;
     }
 }
 
 void CVillager::MakeDust() {
     if (randN(1000) >= 20) return;
-    // Dust (kind 4) on sand, unless it rains, joins here once the particle
-    // pool and the weather exist.
+    ruaPoint feet = GetFeetPoint();
+    const int weather = CWeather::GetInstance().GetKind();
+    if (Map().GetMaterial(feet.x, feet.y) != eMaterial_Sand || weather == eWeather_Raining || weather == eWeather_Stormy)
+        return;
+    int dx = randN(35) - 10;
+    int dy = randN(15) + 40;
+    CParticles::GetInstance().Add(4, x_ + dx, y_ + dy, 1, false, eMotion_Rise, 6, false);
 }

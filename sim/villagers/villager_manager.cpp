@@ -12,6 +12,7 @@
 #include "sim/villagers/villager_clock.h"
 #include "sim/world/content_map.h"
 #include "sim/world/island_map.h"
+#include "sim/world/particles.h"
 
 namespace {
 
@@ -21,8 +22,6 @@ constexpr int kLayerSwimming = 2;
 constexpr int kItemBaby = 3;
 constexpr int kItemSmokingStick = 42;
 constexpr int kFirstCollectable = 52;
-// The world view's rectangle on the screen.
-constexpr ruaRect kWorldView{205, 5, 795, 480};
 
 constexpr ImageId kSpriteImages[CVillagerManager::eSprite_Count] = {
     eImage_PeepShadow1,  eImage_FemaleBodies,  eImage_MaleBodies,   eImage_FemaleActions, eImage_MaleActions,
@@ -40,11 +39,6 @@ bool IsWalkingFrame(int frame) { return frame >= 17 && frame <= 24; }
 
 // The walking sheet has the four diagonal facings only.
 int WalkingFacing(int facing) { return CPoseTable::FoldWalkingFacing(facing); }
-
-bool InView(ruaPoint p, ruaPoint camera) {
-    return p.x >= kWorldView.left + camera.x && p.x <= kWorldView.right + camera.x &&
-           p.y >= kWorldView.top + camera.y && p.y <= kWorldView.bottom + camera.y;
-}
 
 bool OnDeepWater(ruaPoint feet) {
     return CIslandMap::Contains(feet.x, feet.y) &&
@@ -229,7 +223,7 @@ void CVillagerManager::GetDrawKey(const CVillager& v, int* layer, int* depth) co
 
 void CVillagerManager::QueueDraw() {
     CDrawQueue& queue = CDrawQueue::GetInstance();
-    ruaPoint camera = CCamera::GetInstance().GetPosition();
+    const CCamera& camera = CCamera::GetInstance();
     bool zoomed = queue.GetZoom() != 1.0f;
     for (int i = 0; i < kSlots; ++i) {
         const CVillager& v = slots_[i];
@@ -237,7 +231,9 @@ void CVillagerManager::QueueDraw() {
         ruaPoint topLeft = v.GetPosition();
         ruaPoint size = v.GetScaledSize();
         ruaPoint bottomRight(topLeft.x + size.x, topLeft.y + size.y);
-        if (!zoomed && !InView(topLeft, camera) && !InView(bottomRight, camera)) continue;
+        if (!zoomed && !camera.IsPointInView(topLeft.x, topLeft.y) &&
+            !camera.IsPointInView(bottomRight.x, bottomRight.y))
+            continue;
         int layer, depth;
         GetDrawKey(v, &layer, &depth);
         queue.Add(eDraw_Villager, i, layer, depth);
@@ -303,9 +299,11 @@ void CVillagerManager::DrawVillager(int slot) {
         head.x += feet.x - (p.x + a.x);
         head.y += feet.y - (p.y + a.y);
         DrawFrame(GetSpriteGrid(eSprite_Ripple), feet.x - 32, feet.y - 32, static_cast<int>(GameClock() % 4), 0.4f);
-        // The swimmer's splash particle (kind 0, 5 in 100 frames) joins here
-        // once the particle pool exists.
-        if (!CGameSpeed::GetInstance().IsPaused()) randN(100);
+        if (!CGameSpeed::GetInstance().IsPaused() && randN(100) < 5) {
+            int dx = randN(7) - 21;
+            int dy = randN(7) - 21;
+            CParticles::GetInstance().Add(0, feet.x + dx, feet.y + dy, 1, false, eMotion_None, 1, false);
+        }
     } else {
         DrawCell(bodies, p.x, p.y, id.GetClothes(), column, s);
     }
@@ -431,8 +429,9 @@ int CVillagerManager::FindPlaymate(CVillager& child) {
         CVillager& c = slots_[i];
         if (&c == &child || !c.IsActive() || c.IsDead() || !c.GetIdentity().IsChild()) continue;
         if (c.GetPhysiology().IsSick() || c.GetCarriedItem() != -1) continue;
-        child.ClearActions();
-        child.StartBehavior(child.GetBehavior());
+        // The playmate joins in what the child has started.
+        c.ClearActions();
+        c.StartBehavior(child.GetBehavior());
         return i;
     }
     return -1;

@@ -93,6 +93,31 @@ public:
     int PickSickVillager(CVillager& healer);
     int FindPlaymate(CVillager& child);
 
+    // Real-time aging, every two seconds: the seconds since each villager was
+    // last seen become age units; old bodies are taken away.
+    void AllVillagersRealtimeAging();
+    // One unit of upkeep for every unit a villager has aged but not lived
+    // through, until nobody is behind.
+    void AllVillagersRealtimePhysiologyAndProductivityUpkeep();
+    // The store of unspent seconds after a collection: a gap of more than a
+    // day counts one day, a shorter one at most 38200, 31000 or 23800 s at
+    // speed 3, 6 or 10; nothing while time is stopped.
+    static uint32_t LimitUnspentSeconds(uint64_t seconds, int speed);
+
+    // Village-wide operations (village_operations.cpp).
+    // Living villagers in use plus the unborn babies of the pregnant.
+    int GetPopulation() const;
+    // Below the limit that completed collections, Magic and the huts allow.
+    bool CanPopulationGrow() const;
+    // Some villager in use, living or dead, carries the item.
+    bool IsItemCarried(int item) const;
+    // Group flags: 1 children (only those carrying nothing), 2 adults who are
+    // not elderly, 4 the elderly; sex -1 takes both. The living, not busy
+    // villagers of the groups start the behaviour with an empty argument.
+    void StartBehaviorForGroupNoCount(BehaviorId behavior, int groupFlags, int sex);
+    // Every able villager in use celebrates (behaviour 82) with that kind.
+    void StartCelebration(int kind);
+
     // The draw key a villager is queued with: layer and depth.
     void GetDrawKey(const CVillager& villager, int* layer, int* depth) const;
     ruaImage* GetSprite(int which) const { return which >= 0 && which < eSprite_Count ? sprites_[which] : nullptr; }
@@ -103,6 +128,10 @@ public:
 private:
     CVillagerManager();
     int FirstFreeSlot() const;
+    bool IsBehind(const CVillager& villager) const;
+    void UpkeepUnit(CVillager& villager);
+    // The mother's babies are born; p is the processed age of her unit.
+    void GiveBirth(CVillager& mother, int p);
 
     CVillager slots_[kSlots];
     ruaImage* sprites_[eSprite_Count] = {};

@@ -110,7 +110,8 @@ void CVillagerIdentity::SetLook(int look) { look_ = look < 0 ? 0 : look >= kLook
 
 void CVillagerPhysiology::Init(int age) {
     unspentSeconds_ = 0;
-    lastStamp_ = GameClock();
+    // 0 would mean "never seen", and the villager would never age.
+    lastStamp_ = GameClock() != 0 ? GameClock() : 1;
     processedAge_ = age;
     health_ = 90;
     causeOfDeath_ = eCause_Alive;

@@ -175,6 +175,8 @@ public:
     void SetJob(int workObject) { workObject_ = workObject; }
     int GetJob() const { return workObject_; }
     int GetJumpHeight() const { return jumpHeight_; }
+    // Stored as given (a potion quadruples it for a while).
+    void SetJumpHeight(int height) { jumpHeight_ = height; }
 
 private:
     friend struct CVillagerSaveRecord;

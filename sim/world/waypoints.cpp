@@ -70,11 +70,15 @@ int CWaypoints::HitTest(int x, int y) const {
 }
 
 int CWaypoints::FindNearest(int x, int y) const {
+    constexpr int64_t kFar = 100000;
     int best = -1;
-    // Squared distances, so nothing is lost to rounding; 100000 pixels squared.
-    int64_t bestDistance = int64_t(100000) * 100000;
+    // Squared distances, so nothing is lost to rounding. A point 100000 pixels
+    // off on either axis is out of reach anyway, and skipping it keeps the
+    // squares of points read from a file within range.
+    int64_t bestDistance = kFar * kFar;
     for (int i = 0; i < kCount; ++i) {
         int64_t dx = int64_t(x) - points_[i].x, dy = int64_t(y) - points_[i].y;
+        if (dx <= -kFar || dx >= kFar || dy <= -kFar || dy >= kFar) continue;
         int64_t d = dx * dx + dy * dy;
         if (d < bestDistance) {
             bestDistance = d;

@@ -8,6 +8,7 @@
 #include "game/image_manager.h"
 #include "game/sound_bank.h"
 #include "sim/world/content_map.h"
+#include "sim/world/island_map.h"
 #include "sim/world/particles.h"
 #include "sim/world/sound_sources.h"
 #include "sim/world/weather.h"
@@ -15,7 +16,6 @@
 namespace {
 
 const ruaRect kWorldView(205, 5, 795, 480);
-constexpr int kMapSize = CContentMap::kWorldSize;
 
 constexpr int kRippleKind = 0;
 constexpr int kDropKind = 20;
@@ -24,7 +24,6 @@ uint32_t Now() { return CGameSpeed::GetInstance().GetClock(); }
 ruaPoint Camera() { return CCamera::GetInstance().GetPosition(); }
 float Intensity() { return CWeather::GetInstance().GetIntensity(); }
 
-bool OnMap(ruaPoint p) { return p.x >= 0 && p.x < kMapSize && p.y >= 0 && p.y < kMapSize; }
 
 }  // namespace
 
@@ -38,10 +37,10 @@ void CFadingSprite::Start() {
 }
 
 void CFadingSprite::MoveToRandomPlace() {
-    int py = randN(kMapSize);
-    int px = randN(kMapSize);
-    x = static_cast<float>(px);
-    y = static_cast<float>(py - 300);
+    ruaPoint p;
+    CIslandMap::RandomPoint(&p);
+    x = static_cast<float>(p.x);
+    y = static_cast<float>(p.y - 300);
 }
 
 void CFadingSprite::Update(uint32_t now) {
@@ -185,7 +184,7 @@ void CRain::Update() {
         ruaPoint p;
         CCamera::GetInstance().RandomViewPoint(&p);
         p += Camera();
-        if (OnMap(p)) {
+        if (CIslandMap::Contains(p.x, p.y)) {
             const int material = CContentMap::GetInstance().GetMaterial(p.x, p.y);
             if (material == eMaterial_ShallowWater || material == eMaterial_DeepWater)
                 particles.Add(kRippleKind, p.x, p.y, 1, false, eMotion_None, 1, true);

@@ -448,11 +448,13 @@ TEST_P(GameAppQuitTest, NoPlayerIsSavedWhileTheGameIsHalfReset) {
     clock.AdvanceMs(601'000);
     Frame();
     ASSERT_EQ(app->GetLoadingStage(), c.frames - 1);
-    const auto& puzzles = static_cast<CRegionStandIn&>(CGame::GetInstance()->GetRegionOwner(CGame::eOwner_Puzzles));
     std::vector<uint8_t> onDisk(original.begin() + 12 + SavedGameLayout::kPuzzles.offset,
                                 original.begin() + 12 + SavedGameLayout::kPuzzles.offset + SavedGameLayout::kPuzzles.size);
+    // The puzzle area as memory would write it over the file's own bytes.
+    std::vector<uint8_t> inMemory = onDisk;
+    CGame::GetInstance()->GetRegionOwner(CGame::eOwner_Puzzles).Save(inMemory.data(), inMemory.size());
     // Only in the stage-1 window does memory differ from the player's file.
-    EXPECT_EQ(puzzles.Bytes() == onDisk, c.frames != 3);
+    EXPECT_EQ(inMemory == onDisk, c.frames != 3);
     std::filesystem::remove(SlotPath(0));
     Shutdown();
 

@@ -15,6 +15,9 @@
 #include "platform/os/clock.h"
 #include "platform/os/paths.h"
 #include "platform/window/headless_window.h"
+#include "sim/progress/awards.h"
+#include "sim/progress/tip_manager.h"
+#include "sim/puzzles/puzzle_manager.h"
 #include "sim/villagers/villager_manager.h"
 
 namespace hl_driver {
@@ -166,8 +169,19 @@ void DumpState(std::ostream& out, int frame) {
     out << "start_time " << CStatistics::GetInstance().GetStartTime() << "\n";
     out << "game_clock " << game->GetElapsedSeconds() << "\n";
     DumpSettings(out, "settings.", game->GetSettings());
+    DumpProgress(out);
     DumpVillagers(out);
     out << "[end]\n";
+}
+
+// The puzzle counters by id, the awards earned and the tutorial's step.
+void DumpProgress(std::ostream& out) {
+    const CPuzzleManager& puzzles = CPuzzleManager::GetInstance();
+    out << "puzzles";
+    for (int id = 0; id < CPuzzleManager::kPuzzleIds; ++id) out << (id ? "," : " ") << puzzles.GetCount(id);
+    out << "\nawards";
+    for (int id = 0; id < CAwards::kCount; ++id) out << (id ? "," : " ") << (CAwards::GetInstance().IsAwarded(id) ? 1 : 0);
+    out << "\ncurrent_instruction " << CTipManager::GetInstance().GetCurrentInstruction() << "\n";
 }
 
 void DumpVillagers(std::ostream& out) {

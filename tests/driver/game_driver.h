@@ -62,6 +62,9 @@ private:
 void DumpState(std::ostream& out, int frame);
 // The settings file: its size and, when it reads as one, its fields.
 void DumpSettingsFile(std::ostream& out, const std::string& path);
+// "puzzles C0,...,C25", "awards A0,...,A9" (1 earned) and
+// "current_instruction TIP".
+void DumpProgress(std::ostream& out);
 // "villager SLOT name NAME sex S age A pos X,Y behavior B label "TEXT" health H
 // skills F,P,H,R,C carried I action T" for every slot in use.
 void DumpVillagers(std::ostream& out);

@@ -20,6 +20,10 @@
 #include "platform/os/clock.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
+#include "sim/progress/awards.h"
+#include "sim/progress/collections.h"
+#include "sim/progress/tip_manager.h"
+#include "sim/puzzles/puzzle_manager.h"
 #include "tests/fuzz/villager_record_check.h"
 #include "tests/support/temp_dir.h"
 
@@ -52,6 +56,16 @@ struct Env {
         std::filesystem::create_directories(home.Path() + "bin");
         plat::SetExePathOverride(home.Path() + "bin/hamletta");
         CGame::Create();
+        // The owners of the progress regions, as the application installs them.
+        static CAwardsRegion awards;
+        static CCollectionsRegion collections;
+        static CTipsRegion tips;
+        static CPuzzleArea puzzles;
+        CGame* game = CGame::GetInstance();
+        game->SetRegionOwner(CGame::eOwner_Awards, &awards);
+        game->SetRegionOwner(CGame::eOwner_Collections, &collections);
+        game->SetRegionOwner(CGame::eOwner_Tips, &tips);
+        game->SetRegionOwner(CGame::eOwner_Puzzles, &puzzles);
         CGame::GetInstance()->NewGame();
         CGame::GetInstance()->Save(9);
         newGame = Read(9);
@@ -131,6 +145,16 @@ void FuzzGame(Env& env, const std::vector<uint8_t>& file) {
           "volume range");
     Check(isValidSpeedSetting(o.speedSetting), "speed setting");
     Check(std::memchr(game->GetPlayerName(), 0, CSavedGameBlock::kPlayerNameSize) != nullptr, "name terminated");
+    const CCollections& items = CCollections::GetInstance();
+    Check(items.GetAreaCount() >= 0 && items.GetAreaCount() <= CCollections::kMaxAreas, "spawn area count");
+    for (int a = 0; a < items.GetAreaCount(); ++a) {
+        const ruaRect& r = items.GetArea(a).area;
+        Check(r.left >= 0 && r.top >= 0 && r.left < r.right && r.top < r.bottom && r.right < 2048 && r.bottom < 2048,
+              "spawn area on the map");
+    }
+    for (int item = 52; item <= 102; ++item) Check(items.GetFoundCount(item) >= 0, "found count");
+    const int current = CTipManager::GetInstance().GetCurrentInstruction();
+    Check(current == -1 || (current >= 633 && current <= 724), "current instruction");
     // Time-dependent reads must stay defined for any loaded speed.
     (void)CGameSpeed::GetInstance().GetClock();
     (void)CGameSpeed::GetInstance().GetPausedSeconds();

@@ -62,6 +62,22 @@ inline std::vector<uint8_t> WellFormedGame(uint32_t seed, const char* name, uint
     // An empty village: the villager records' end byte first (records are
     // written back field by field, so arbitrary ones would not round-trip).
     w.U8(kVillagers.offset, 0);
+    // Collections: found counts of 0-4, the four spawn areas of a new game,
+    // the unused areas as zeros.
+    for (int i = 0; i < 51; ++i) w.I32(kCollections.offset + 4 * i, static_cast<int32_t>((seed + i) % 5));
+    const int32_t areas[4][5] = {
+        {1300, 420, 1747, 640, 64}, {1127, 1855, 1392, 1993, 76}, {100, 100, 1900, 1993, 88}, {101, 812, 547, 1035, 52}};
+    for (int a = 0; a < 8; ++a)
+        for (int f = 0; f < 5; ++f) w.I32(kCollections.offset + 204 + 20 * a + 4 * f, a < 4 ? areas[a][f] : 0);
+    w.I32(kCollections.offset + 364, 4);
+    // Tips: shown and style bytes of 0 or 1, no current instruction.
+    for (int t = 0; t < 92; ++t) {
+        w.U8(kTips.offset + 32 * t, static_cast<uint8_t>(file[12 + kTips.offset + 32 * t] & 1));
+        w.U8(kTips.offset + 32 * t + 20, static_cast<uint8_t>(file[12 + kTips.offset + 32 * t + 20] & 1));
+    }
+    w.I32(kTips.offset + 2944, -1);
+    // The puzzle area's stamp.
+    w.U32(kPuzzles.offset, 685);
     w.I32(kSaveVersion.offset, 1002);
     w.I32(kDifficulty.offset, static_cast<int32_t>(seed % 3));
     w.F32(kSoundVolume.offset, 0.25f);

@@ -5,6 +5,9 @@
 #include "game/status_line.h"
 #include "game/text_manager.h"
 #include "sim/behaviours/behavior.h"
+#include "sim/world/particles.h"
+#include "sim/world/sound_sources.h"
+#include "sim/world/weather.h"
 #include "tests/sim/villagers/village_fixture.h"
 
 namespace {
@@ -119,6 +122,25 @@ TEST_F(ActionsTest, BlockedWalkGoesRoundByPathAndAChildAvoidsDeepWater) {
         EXPECT_EQ(v->GetFeetPoint(), ruaPoint(800, 500));
         EXPECT_EQ(enteredDeep, age >= 280);
     }
+}
+
+TEST_F(ActionsTest, APathPastTheCornersOfRockNeverClipsThem) {
+    // Two rock cells meet at a corner; the path squeezes diagonally between
+    // them, and the walker starts a little off the line of the way points.
+    Paint(88, 80, 96, 88, 1, eMaterial_Rock);
+    Paint(80, 88, 88, 96, 1, eMaterial_Rock);
+    CVillager* v = Adult(0, 82, 86);
+    v->PlanToGo(100, 100, 100, ePriority_Normal);
+    v->StartNewBehavior();
+    bool sawPath = false;
+    for (int i = 0; i < 200 && !v->GetActions().IsEmpty(); ++i) {
+        v->Update();
+        sawPath |= v->GetActions().Head().type == eAction_FollowPath;
+        ruaPoint f = v->GetFeetPoint();
+        ASSERT_FALSE(CContentMap::GetInstance().IsBlocked(f.x, f.y)) << i << ": " << f.x << "," << f.y;
+    }
+    EXPECT_TRUE(sawPath);
+    EXPECT_EQ(v->GetFeetPoint(), ruaPoint(100, 100));
 }
 
 TEST_F(ActionsTest, WalkWithNoWayRoundGivesUp) {
@@ -328,6 +350,91 @@ TEST_F(ActionsTest, ARemarkShowsOnTheStatusLineOnlyForTheSelectedVillager) {
         EXPECT_STREQ(CStatusLine::GetInstance().GetText(), selected ? CTextManager::GetInstance()->GetString(305) : "");
     }
     CStatusLine::GetInstance().Clear();
+}
+
+class TracesTest : public ActionsTest {
+protected:
+    void SetUp() override {
+        ActionsTest::SetUp();
+        CParticles::GetInstance().Clear();
+        CSoundSources::GetInstance().Clear();
+        CWeather::GetInstance().SetKind(eWeather_Sunny);
+    }
+    void TearDown() override {
+        CParticles::GetInstance().Clear();
+        CSoundSources::GetInstance().Clear();
+        CWeather::GetInstance().Reset();
+        ActionsTest::TearDown();
+    }
+    // The sound slots in use with that sound, owner and kind.
+    static int Sounds(int sound, int owner, int kind) {
+        int n = 0;
+        for (int i = 0; i < CSoundSources::kMaxSources; ++i) {
+            const CSoundSources::Source* src = CSoundSources::GetInstance().GetSource(i);
+            n += src && src->inUse && src->sound == sound && src->owner == owner && src->kind == kind;
+        }
+        return n;
+    }
+};
+
+TEST_F(TracesTest, ADiveIntoDeepWaterSplashesAndAShallowOneCrunches) {
+    Paint(400, 400, 700, 700, 0, eMaterial_DeepWater);
+    for (bool deep : {true, false}) {
+        SCOPED_TRACE(deep);
+        CParticles::GetInstance().Clear();
+        CSoundSources::GetInstance().Clear();
+        CVillager* v = Adult(0, deep ? 550 : 200, deep ? 550 : 200);
+        CAction dive(eAction_Dive);
+        dive.p[0] = 16;
+        dive.p[1] = 30;
+        dive.p[2] = 1;
+        v->GetActions().Add(dive, false);
+        v->StartNewBehavior();
+        for (int i = 0; i < 100 && !v->GetActions().IsEmpty(); ++i) v->Update();
+        EXPECT_EQ(CParticles::GetInstance().CountKind(0) > 0, deep);
+        EXPECT_EQ(Sounds(deep ? 87 : 22, -1, eSource_OneShot), 1);
+    }
+}
+
+TEST_F(TracesTest, WalkingOnSandLeavesFootprintsAndDancersRaiseDustUnlessItRains) {
+    Paint(0, 0, 2048, 2048, 0, eMaterial_Sand);
+    // At 150 the remainder is never whole, so the feet leave prints.
+    CVillager* v = Adult(0, 500, 500);
+    v->PlanToGo(1500, 500, 150, ePriority_Normal);
+    v->StartNewBehavior();
+    Frames(v, 60);
+    EXPECT_GT(CParticles::GetInstance().CountKind(19), 0);
+
+    for (int weather : {eWeather_Sunny, eWeather_Stormy}) {
+        CParticles::GetInstance().Clear();
+        CWeather::GetInstance().SetKind(weather);
+        CVillager* d = Adult(1, 800, 800);
+        CAction dance(eAction_Dance);
+        dance.endTime = 100;
+        d->GetActions().Add(dance, false);
+        d->StartNewBehavior();
+        Frames(d, 600);
+        EXPECT_EQ(CParticles::GetInstance().CountKind(4) > 0, weather == eWeather_Sunny) << weather;
+    }
+}
+
+TEST_F(TracesTest, InstantParticlesAndTheVillagersOwnSounds) {
+    Advance(5);  // an instant action's end time 1 then lies in the past
+    CVillager* v = Adult(7, 500, 500);
+    CAction at(eAction_EmitParticles);
+    at.p[0] = 2;
+    at.p[1] = 300;
+    at.p[2] = 310;
+    CAction play(eAction_PlaySound);
+    play.p[0] = 27;
+    play.p[1] = CAction::FloatBits(0.5f);
+    play.p[2] = eSource_OneShot;
+    v->GetActions().Add(at, false);
+    v->GetActions().Add(play, false);
+    v->StartNewBehavior();
+    Frames(v, 4);
+    EXPECT_EQ(CParticles::GetInstance().CountKind(2), 1);
+    EXPECT_EQ(Sounds(27, 7, eSource_OneShot), 1);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/byte_io.h"
 #include "tests/sim/villagers/village_fixture.h"
 
 namespace {
@@ -237,6 +238,26 @@ TEST_F(VillagerTest, PickedUpAndDropped) {
     EXPECT_FALSE(v->IsHeld());
     EXPECT_EQ(v->GetBodyFrame(), 19);
     EXPECT_EQ(v->GetPhysiology().GetJob(), 0);
+}
+
+TEST_F(VillagerTest, AKeptBodyLiesAtItsDropPointOnTheMap) {
+    struct Case {
+        int dropX, dropY;
+        ruaPoint at;
+    };
+    for (Case c : {Case{700, 900, {700, 900}}, Case{INT32_MAX, -5, {2047, 0}}}) {
+        CVillager* v = Adult(0, 500, 500);
+        CVillagerSaveRecord record;
+        v->Save(record);
+        ByteWriter w(record.bytes, CVillagerSaveRecord::kSize);
+        w.U8(212, 1);
+        w.I32(216, c.dropX);
+        w.I32(220, c.dropY);
+        CVillager* loaded = Village().GetVillager(1);
+        ASSERT_TRUE(loaded->Load(record));
+        EXPECT_EQ(loaded->GetPosition(), c.at);
+        EXPECT_EQ(loaded->GetPhysiology().GetDropX(), c.dropX);
+    }
 }
 
 }  // namespace

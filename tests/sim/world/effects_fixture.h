@@ -72,6 +72,15 @@ private:
     int default_ = 0;
 };
 
+// The display an earlier test left (its window may own the clock that this
+// test's clock restores at its end, so it must live on), else a new one.
+inline ruaDisplay* UseDisplay(bool& own) {
+    own = ruaDisplay::Get() == nullptr;
+    ruaDisplay* display = own ? ruaDisplay::Create(800, 600, "effects", true, 16) : ruaDisplay::Get();
+    display->ResetClipRect();
+    return display;
+}
+
 class EffectsTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -79,11 +88,11 @@ protected:
         std::filesystem::create_directories(images);
         ruaLog::Create((home.Path() + "ruaLog.txt").c_str(), false)->SetTimestamps(false);
         game.imagesFolder = images;
-        display = ruaDisplay::Create(800, 600, "effects", true, 16);
+        display = UseDisplay(ownDisplay);
     }
     void TearDown() override {
         CImageManager::Destroy();
-        ruaDisplay::Destroy();
+        if (ownDisplay) ruaDisplay::Destroy();
         ruaLog::Destroy();
     }
 
@@ -126,6 +135,7 @@ protected:
     RandScript rand;
     testing_support::TestGame game;
     ruaDisplay* display = nullptr;
+    bool ownDisplay = false;
 };
 
 }  // namespace effects_test

@@ -24,6 +24,7 @@
 #include "sim/world/sound_sources.h"
 #include "sim/world/weather.h"
 #include "sim/world/weather_effects.h"
+#include "tests/sim/world/effects_fixture.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_game.h"
 
@@ -39,13 +40,13 @@ protected:
         std::filesystem::create_directories(buildDir + "/screenshots");
         ruaLog::Create((home.Path() + "ruaLog.txt").c_str(), false);
         game.imagesFolder = buildDir + "/game/images/";
-        display = ruaDisplay::Create(800, 600, "shot", true, 16);
+        display = effects_test::UseDisplay(ownDisplay);
         plat::SeedRand(20);
         plat::SetRandSource({});
     }
     void TearDown() override {
         CImageManager::Destroy();
-        ruaDisplay::Destroy();
+        if (ownDisplay) ruaDisplay::Destroy();
         ruaLog::Destroy();
     }
     void Shoot(const char* name) {
@@ -58,6 +59,7 @@ protected:
     plat::ScopedVirtualClock clock;
     testing_support::TestGame game;
     ruaDisplay* display = nullptr;
+    bool ownDisplay = false;
 };
 
 // The title picture with the birds as the title screen draws them: picture,

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,10 @@ TEST_F(WaypointsTest, HitTestAndNearest) {
     EXPECT_EQ(wp.FindNearest(90, 120), 1);
     EXPECT_EQ(wp.FindNearest(300, 300), 0);  // 0 and 1 are equally far: the first wins
     EXPECT_EQ(wp.FindNearest(200000, 0), -1);
+    // Points from a file may lie anywhere; far ones are never near.
+    wp.SetPoint(0, ruaPoint(INT32_MIN, INT32_MAX));
+    EXPECT_EQ(wp.FindNearest(INT32_MAX, INT32_MIN), -1);
+    EXPECT_EQ(wp.HitTest(INT32_MAX, INT32_MIN), -1);
 }
 
 }  // namespace

@@ -1,0 +1,60 @@
+#include "sim/progress/drop_targets.h"
+
+#include "sim/behaviours/behavior_args.h"
+#include "sim/progress/collections.h"
+#include "sim/villagers/villager.h"
+
+CDropTargets& CDropTargets::GetInstance() {
+    static CDropTargets targets;
+    return targets;
+}
+
+// The puzzles that own carried items register here as they are built, each
+// in its place of the order: the ruins dig (rocks), the fire (wood and
+// kindling), the alchemy lab, the alchemy table, the brewing pot and the
+// aromatherapy burners (herbs), the orchard, the beehive, the door keys, the
+// sharks, the roster of the dead, and the fire again for water, last of all.
+CDropTargets::CDropTargets() {
+    for (int id = kFirstCollectable; id < kItemCount; ++id) Register(id, &CCollections::GetInstance());
+}
+
+void CDropTargets::Register(int itemId, CDropHandler* handler) {
+    if (!IsItem(itemId) || !handler || counts_[itemId] >= kMaxHandlers) return;
+    handlers_[itemId][counts_[itemId]++] = handler;
+}
+
+bool CDropTargets::DropVillager(CVillager* villager) {
+    if (!villager) return false;
+    const ruaPoint feet = villager->GetFeetPoint();
+    int found = -1;
+    for (int id = 0; id < kItemCount && found == -1; ++id)
+        for (int i = 0; i < counts_[id] && found == -1; ++i) found = handlers_[id][i]->FindItemAt(villager, feet.x, feet.y);
+    if (found == -1) return false;
+    villager->ClearActions();
+    if (found < kFirstCollectable) {
+        villager->PlanToCarry(found);
+        villager->StartNewBehavior();
+    } else {
+        villager->StartBehavior(found < kFirstPickup ? kCollectBehavior : kPickupBehavior, CBehaviorArgs(found));
+    }
+    return true;
+}
+
+bool CDropTargets::CanPickUp(CVillager* villager, int itemId) {
+    if (!IsItem(itemId)) return false;
+    if (counts_[itemId] == 0) return true;
+    for (int i = 0; i < counts_[itemId]; ++i)
+        if (handlers_[itemId][i]->OnPickUp(villager, itemId)) return true;
+    return false;
+}
+
+void CDropTargets::NotifyPutDown(CVillager* villager, int itemId) {
+    if (!IsItem(itemId)) return;
+    for (int i = 0; i < counts_[itemId]; ++i) handlers_[itemId][i]->OnPutDown(villager, itemId);
+}
+
+int CDropTargets::GetHandlerCount(int itemId) const { return IsItem(itemId) ? counts_[itemId] : 0; }
+
+CDropHandler* CDropTargets::GetHandler(int itemId, int i) const {
+    return IsItem(itemId) && i >= 0 && i < counts_[itemId] ? handlers_[itemId][i] : nullptr;
+}
