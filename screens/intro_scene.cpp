@@ -14,6 +14,7 @@
 #include "game/text_manager.h"
 #include "screens/message_dialog.h"
 #include "screens/story_player.h"
+#include "sim/progress/tip_manager.h"
 #include "sim/world/weather.h"
 
 namespace {
@@ -79,10 +80,8 @@ bool CIntroScene::OnMouse(int type, int, int) {
 
 bool CIntroScene::Leave(bool stormy, int sound, bool tutorialOff) {
     if (stormy) CWeather::GetInstance().SetKind(kStormy, 0);
-    // Without help the tutorial's tips count as shown (CTipManager::Reset
-    // (false)) once the tips are part of the game; until then the tutorial
-    // has nothing to switch off.
-    (void)tutorialOff;
+    // Without help the tutorial's tips count as shown.
+    if (tutorialOff) CTipManager::GetInstance().Reset(false);
     SetActive(false);
     // After leaving: the story's end stops every sound, the answer's too.
     CSoundBank::GetInstance()->Play(sound);

@@ -15,6 +15,7 @@
 #include "game/sound_bank.h"
 #include "game/text_manager.h"
 #include "screens/popup_parts.h"
+#include "sim/progress/population_watch.h"
 
 namespace {
 
@@ -185,11 +186,13 @@ void COptionsDialog::DragTo(int slider, int x) {
     }
 }
 
-// The population watch takes its reading before and after a change of speed
-// once the tribe's progress services exist; until then only the speed changes.
-void COptionsDialog::ChooseSpeed(int speed) {
+// The population watch takes its reading on each side of a change of speed.
+void COptionsDialog::ChooseSpeed(int speed, int setting) {
+    CPopulationWatch& watch = CPopulationWatch::GetInstance();
+    watch.Update();
     CGameSpeed::GetInstance().SetSpeed(speed);
-    game_->SetSpeedSetting(speed);
+    game_->SetSpeedSetting(setting);
+    watch.Update();
 }
 
 bool COptionsDialog::OnMouse(int type, int x, int y) {
@@ -219,15 +222,12 @@ bool COptionsDialog::OnMouse(int type, int x, int y) {
             dragging_[eSlider_Effects] = true;
         } else if (InRadio(x, y, kRadioX[0], kSpeedRow)) {
             const int setting = game_->GetSpeedSetting();
-            if (setting < CGameSpeed::kStop) {
-                CGameSpeed::GetInstance().SetSpeed(CGameSpeed::kStop);
-                game_->SetSpeedSetting(setting + CGameSpeed::kStop);
-            }
+            if (setting < CGameSpeed::kStop) ChooseSpeed(CGameSpeed::kStop, setting + CGameSpeed::kStop);
         } else {
             bool taken = false;
             for (int s = 0; s < 3 && !taken; ++s) {
                 if (!InRadio(x, y, kRadioX[s + 1], kSpeedRow)) continue;
-                ChooseSpeed(kSpeeds[s]);
+                ChooseSpeed(kSpeeds[s], kSpeeds[s]);
                 taken = true;
             }
             for (int d = 0; d < 3 && !taken; ++d) {

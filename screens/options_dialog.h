@@ -45,7 +45,8 @@ private:
     bool InRadio(int x, int y, int rx, int ry) const;
     bool InHandle(int x, int y, int slider) const;
     void DragTo(int slider, int x);
-    void ChooseSpeed(int speed);
+    // The game speed and the stored setting (the speed + 999 while stopped).
+    void ChooseSpeed(int speed, int setting);
     void DrawRadio(int x, int y, bool on);
 
     CGame* game_;

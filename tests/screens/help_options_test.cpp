@@ -124,11 +124,17 @@ TEST_F(OptionsDialogTest, SpeedRadiosStopTimeOnceAndSetTheSpeeds) {
     const std::vector<Step> steps = {
         {200, 1005}, {200, 1005}, {316, 10}, {200, 1009}, {548, 3}, {432, 6},
     };
+    int previous = game->GetSpeedSetting();
     for (const Step& s : steps) {
         SCOPED_TRACE(s.radioX);
+        // The population watch reads the village on each side of a change.
+        constexpr uint32_t kUnread = 0xDEADBEEF;
+        game->GetBlock().lastPopulationCheck = kUnread;
         Press(options, s.radioX, 385);
         EXPECT_EQ(game->GetSpeedSetting(), s.setting);
         EXPECT_EQ(CGameSpeed::GetInstance().IsPaused(), s.setting >= CGameSpeed::kStop);
+        EXPECT_EQ(game->GetBlock().lastPopulationCheck != kUnread, s.setting != previous);
+        previous = s.setting;
     }
     for (int d : {2, 0, 1}) {
         Press(options, 200 + 116 * d, 320);

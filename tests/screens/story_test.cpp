@@ -9,6 +9,7 @@
 #include "game/statistics.h"
 #include "screens/intro_scene.h"
 #include "screens/story_player.h"
+#include "sim/progress/tip_manager.h"
 #include "sim/world/weather.h"
 #include "tests/screens/screens_fixture.h"
 #include "tests/support/sound_files.h"
@@ -308,6 +309,7 @@ TEST_F(StoryTest, SkipAllDuringTheIntroAsksAboutHelp) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CSoundBank::GetInstance()->Stop(-1);
+        CTipManager::GetInstance().Init();
         CWeather::GetInstance().SetKind(0, 0);
         CStatistics::GetInstance().SetStartTime(0);
         Enter(0);
@@ -323,6 +325,11 @@ TEST_F(StoryTest, SkipAllDuringTheIntroAsksAboutHelp) {
         EXPECT_FALSE(scene->IsActive());
         EXPECT_EQ(game->GetSceneState(), eScene_Game);
         EXPECT_NE(CStatistics::GetInstance().GetStartTime(), 0u) << "the game has begun";
+        // Without help the tutorial's tips count as shown, all but the welcome.
+        const bool tutorialOff = c.key == plat::kVkEscape;
+        const CTipManager& tips = CTipManager::GetInstance();
+        for (int tip = 633; tip <= 690; ++tip) EXPECT_EQ(tips.IsShown(tip), tutorialOff && tip != 668) << tip;
+        EXPECT_FALSE(tips.IsShown(691));
         EXPECT_FALSE(Shown(kSkip));
         EXPECT_EQ(story.GetLayerCount(), 0);
     }
