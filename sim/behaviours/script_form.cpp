@@ -2,6 +2,7 @@
 
 #include "engine/game.h"
 #include "game/game.h"
+#include "sim/behaviours/behavior.h"
 #include "sim/villagers/villager.h"
 
 namespace ScriptForm {
@@ -22,6 +23,10 @@ void Begin(CVillager& villager, int labelId, bool clears) {
 }
 
 void Start(CVillager& villager) { villager.StartNewBehavior(); }
+
+bool RunScript(CVillager& villager, int id, const CBehaviorArgs& args) {
+    return CBehavior::GetInstance().Execute(villager, id, args);
+}
 
 bool IsCatchingUp() {
     CGame* game = CGame::GetInstance();

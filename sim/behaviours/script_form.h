@@ -18,6 +18,7 @@
 #include <cstdint>
 
 #include "engine/types.h"
+#include "sim/behaviours/behavior_args.h"
 
 class CVillager;
 
@@ -34,6 +35,11 @@ ruaPoint Fuzzy(int x, int y, int w, int h);
 void Begin(CVillager& villager, int labelId, bool clears = false);
 // Step 5.
 void Start(CVillager& villager);
+// Runs another behaviour's script in place, without changing the villager's
+// current behaviour: its label replaces the caller's, its steps follow those
+// queued so far and its own start starts the queue. False when the table has
+// no script for id.
+bool RunScript(CVillager& villager, int id, const CBehaviorArgs& args = CBehaviorArgs());
 // While the village catches up the time spent away, work is done where the
 // villager stands: the scripts leave out the walks marked as such.
 bool IsCatchingUp();

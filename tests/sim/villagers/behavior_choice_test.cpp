@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "sim/progress/villager_effects.h"
 #include "tests/sim/villagers/life_fixture.h"
 
 namespace {
@@ -106,6 +107,21 @@ TEST_F(BehaviorChoiceTest, ChoiceTable) {
         v->GetActions().ChooseNextBehavior(*v);
         EXPECT_EQ(v->GetBehavior(), row.behavior);
         EXPECT_EQ(draws_->Bounds().size(), row.draws.size());
+    }
+}
+
+TEST_F(BehaviorChoiceTest, PotionMoodsComeBeforeEverythingElse) {
+    const int moods[4][2] = {{18, 185}, {38, 191}, {36, 186}, {37, 187}};
+    for (const auto& mood : moods) {
+        Village().Init();
+        CVillager* v = Plain(0);
+        v->GetPhysiology().SetSick(true);
+        v->AddTimedEffect(&CVillagerEffects::GetInstance(), mood[0], 0, 0, 60);
+        ASSERT_TRUE(v->HasTimedEffect(&CVillagerEffects::GetInstance(), mood[0])) << mood[0];
+        Choose(v, {});
+        EXPECT_EQ(v->GetBehavior(), mood[1]) << mood[0];
+        EXPECT_TRUE(draws_->Bounds().empty());
+        v->RemoveAllTimedEffects();
     }
 }
 

@@ -10,6 +10,8 @@
 #include "game/statistics.h"
 #include "game/tech_points.h"
 #include "sim/behaviours/behavior.h"
+#include "sim/progress/tip_manager.h"
+#include "sim/puzzles/puzzle_manager.h"
 #include "sim/world/weather.h"
 #include "tests/sim/villagers/village_fixture.h"
 #include "tests/support/scripted_draws.h"
@@ -21,12 +23,17 @@ protected:
     void SetUp() override {
         VillageFixture::SetUp();
         saved_ = std::make_unique<CBehavior>(CBehavior::GetInstance());
+        // The choices, jobs and upkeep are checked apart from the scripts they
+        // start: with every slot empty, a test sees only their own draws.
+        for (BehaviorId id = 0; id < CBehavior::kCount; ++id) CBehavior::GetInstance().Register(id, nullptr);
         CFoodStore::GetInstance().Reset();
         CTechPoints::GetInstance().Reset();
         CResearchLevels::GetInstance().Reset();
         CStatistics::GetInstance().Reset();
         Game()->SetSpeedSetting(6);
         SetWeather(eWeather_Sunny, 0);
+        CTipManager::GetInstance().Init();
+        CPuzzleManager::GetInstance().ResetAll();
     }
     void TearDown() override {
         draws_.reset();
@@ -37,6 +44,8 @@ protected:
         CTechPoints::GetInstance().Reset();
         CStatistics::GetInstance().Reset();
         SetWeather(eWeather_Sunny, 0);
+        CTipManager::GetInstance().Init();
+        CPuzzleManager::GetInstance().ResetAll();
         VillageFixture::TearDown();
     }
     // Every draw from now on takes the next value (then 0); the bounds asked

@@ -59,12 +59,21 @@ TEST_F(SkillJobsTest, TrainingTable) {
     EXPECT_EQ(draws_->Used(), 0u);
 }
 
-TEST_F(SkillJobsTest, AFailedFarmingTrySelectsTheVillager) {
+TEST_F(SkillJobsTest, AFailedFarmingTrySelectsTheVillagerAndTheNextTriesSucceedUntilTheFirstSuccessTip) {
     CVillager* v = Plain(3);
     Draws({99});
-    v->GetActions().TrainSkill(*v, eSkill_Farming);
+    EXPECT_FALSE(v->GetActions().TrainSkill(*v, eSkill_Farming));
     EXPECT_TRUE(v->IsSelected());
     EXPECT_EQ(Game()->GetSelectedVillager(), 3);
+    EXPECT_EQ(v->GetSkills().Get(eSkill_Farming), 4);
+    // Once the failure tip has been shown, a draw far above the skill passes.
+    CTipManager& tips = CTipManager::GetInstance();
+    tips.MarkShown(671);
+    Draws({99});
+    EXPECT_TRUE(v->GetActions().TrainSkill(*v, eSkill_Farming));
+    tips.MarkShown(651);
+    Draws({99});
+    EXPECT_FALSE(v->GetActions().TrainSkill(*v, eSkill_Farming));
 }
 
 TEST_F(SkillJobsTest, AssignedWorkTable) {

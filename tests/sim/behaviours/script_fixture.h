@@ -1,0 +1,146 @@
+#pragma once
+// A grown villager in slot 0 of an empty village on an open grass map, on a
+// stopped game clock at 0, for the behaviour scripts' tests: Run starts a
+// behaviour with scripted draws and gives the queue's dump.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "sim/behaviours/behavior.h"
+#include "sim/behaviours/script_services.h"
+#include "sim/puzzles/puzzle_manager.h"
+#include "sim/villagers/villager_clock.h"
+#include "sim/world/waypoints.h"
+#include "tests/sim/villagers/village_fixture.h"
+#include "tests/support/scripted_draws.h"
+
+namespace script_test {
+
+// One case of a group's table: a behaviour started with a block and scripted
+// draws, on a villager set up by a few flags, and what it must leave.
+struct ScriptCase {
+    const char* what;
+    BehaviorId id;
+    void (*setup)(CVillager&);  // may be null
+    std::vector<int> draws;
+    const char* label;  // the label afterwards
+    std::string dump;   // the queue afterwards
+    CBehaviorArgs args = CBehaviorArgs();
+};
+
+class ScriptFixture : public village_test::VillageFixture {
+public:
+    void SetUp() override {
+        VillageFixture::SetUp();
+        ASSERT_EQ(GameClock(), 0u);
+        // Open grass everywhere: every go target is a place to stand.
+        Paint(0, 0, 2048, 2048, 0, eMaterial_Grass);
+        v = Adult(0, 1000, 1000);
+        Plain(*v);
+        v->SetBehaviorLabel("Before");
+    }
+
+    // No likes, no dislikes, a man with first name 0, neither sick nor
+    // pregnant nor the chief, master of nothing.
+    static void Plain(CVillager& villager) {
+        for (int pass = 0; pass < 3; ++pass)
+            for (int i = 0; i < 3; ++i) {
+                int topic = villager.GetDislikes().GetEntry(i);
+                if (topic >= 0) villager.RemoveDislikeTopic(topic);
+                topic = villager.GetLikes().GetEntry(i);
+                if (topic >= 0) {
+                    villager.AddDislike(topic);  // takes it off the likes
+                    villager.RemoveDislikeTopic(topic);
+                }
+            }
+        villager.GetIdentity().SetSex(0);
+        villager.GetIdentity().SetFirstNameIndex(0);
+        villager.GetPhysiology().SetSick(false);
+        villager.GetPhysiology().SetConceptionAge(0);
+        villager.GetPhysiology().SetChief(false);
+        for (int s = 0; s < 5; ++s) villager.GetSkills().Set(s, 0);
+    }
+
+    void TearDown() override {
+        AllDone(false);
+        // A slot's reset keeps its current behaviour id: leave none behind
+        // for the tests that come after.
+        for (int slot = 0; slot < CVillagerManager::kSlots; ++slot) Village().GetVillager(slot)->StartBehavior(-1);
+        VillageFixture::TearDown();
+    }
+    // Every puzzle complete and every orchard tree planted, or none.
+    static void AllDone(bool done) {
+        CPuzzleManager& puzzles = CPuzzleManager::GetInstance();
+        puzzles.ResetAll();
+        ScriptServices::SetStandInOrchard(nullptr);
+        if (!done) return;
+        for (int id = 0; id < CPuzzleManager::kPuzzleIds; ++id)
+            while (!puzzles.IsComplete(id)) puzzles.Advance(id);
+        ScriptServices::SetStandInOrchard([](int) { return true; });
+    }
+
+protected:
+    // Starts the behaviour with those draws and gives the queue's dump.
+    std::string Run(BehaviorId id, std::vector<int> draws, const CBehaviorArgs& args = CBehaviorArgs()) {
+        testing_support::ScriptedDraws scripted;
+        for (int d : draws) scripted.Then({d});
+        v->StartBehavior(id, args);
+        bounds = scripted.Bounds();
+        used = scripted.Used();
+        return v->GetActions().Dump();
+    }
+    std::string Label() const { return v->GetBehaviorLabelText(); }
+
+    // Checks a table of cases, each on a fresh queue.
+    void Check(const std::vector<ScriptCase>& cases) {
+        for (const ScriptCase& c : cases) {
+            SCOPED_TRACE(c.what);
+            Plain(*v);
+            v->GetIdentity().SetAge(400);
+            if (c.setup) c.setup(*v);
+            v->ClearActions();
+            v->SetBehaviorLabel("Before");
+            EXPECT_EQ(Run(c.id, c.draws, c.args), c.dump);
+            EXPECT_EQ(Label(), c.label);
+            EXPECT_EQ(used, c.draws.size()) << "draws taken";
+        }
+    }
+
+    CVillager* v = nullptr;
+    std::vector<int> bounds;
+    size_t used = 0;
+};
+
+// The ids of the four groups: leisure, curiosity, work, care.
+inline const std::vector<int>& GroupIds() {
+    static const std::vector<int> ids = {
+        1,  6,  8,  12, 13, 18, 19, 21, 22, 23, 24, 46, 53, 79, 80, 85, 92,  93,  94, 99, 102,
+        25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41,  42,  43, 73, 74, 75, 76, 77, 78,
+        3,  9,  11, 15, 16, 17, 61, 70, 71, 81, 84, 86, 87, 98, 107, 108, 109,
+        0,  4,  5,  45, 49, 50, 51, 52, 54, 89, 90, 95, 96, 97, 101, 103, 104, 105};
+    return ids;
+}
+
+// The same on the generated island's content map and waypoints.
+class IslandFixture : public ScriptFixture {
+public:
+    void SetUp() override {
+        ScriptFixture::SetUp();
+        std::string assets = village_test::GeneratedFolder("assets", "cmap.dat");
+        if (assets.empty()) GTEST_SKIP() << "no generated island in this build";
+        std::filesystem::create_directories(exeDir + "assets");
+        for (const char* f : {"cmap.dat", "wpts.dat"})
+            std::filesystem::copy_file(assets + f, exeDir + "assets/" + f);
+        CContentMap::GetInstance().Load();
+        CWaypoints::GetInstance().Load();
+    }
+    void TearDown() override {
+        CWaypoints::GetInstance().Reset();
+        ScriptFixture::TearDown();
+    }
+};
+
+}  // namespace script_test
