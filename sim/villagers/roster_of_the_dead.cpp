@@ -52,19 +52,19 @@ void CopyBounded(char* out, size_t outSize, const char* text) {
 void ReadGrave(ByteReader& in, size_t at, CGrave& g) {
     g.recordIndex = in.I32(at);
     g.bestSkillValue = in.I32(at + 4);
-    in.Bytes(at + 8, g.eulogy, CGrave::kEulogyBytes + 1);
+    in.Bytes(at + 8, g.eulogy, CGrave::kEulogySize + 1);
     in.Bytes(at + 41, g.padding, sizeof g.padding);
 }
 
 void WriteGrave(ByteWriter& out, size_t at, const CGrave& g) {
     out.I32(at, g.recordIndex);
     out.I32(at + 4, g.bestSkillValue);
-    out.Bytes(at + 8, g.eulogy, CGrave::kEulogyBytes + 1);
+    out.Bytes(at + 8, g.eulogy, CGrave::kEulogySize + 1);
     out.Bytes(at + 41, g.padding, sizeof g.padding);
 }
 
 bool GraveIsClean(const CGrave& g) {
-    return g.bestSkillValue >= 0 && g.bestSkillValue <= kMaxSkill && IsCleanText(g.eulogy, CGrave::kEulogyBytes);
+    return g.bestSkillValue >= 0 && g.bestSkillValue <= kMaxSkill && IsCleanText(g.eulogy, CGrave::kEulogySize);
 }
 
 // Graves 0-n in order up to the first free one; false at a bad entry.
@@ -107,8 +107,8 @@ bool IsCleanText(const char* text, size_t n) {
 }
 
 void CGrave::SetEulogy(const char* text) {
-    CopyBounded(eulogy, kEulogyBytes, text);
-    eulogy[kEulogyBytes] = '\0';
+    CopyBounded(eulogy, kEulogySize, text);
+    eulogy[kEulogySize] = '\0';
 }
 
 CRosterOfTheDead& CRosterOfTheDead::GetInstance() {
@@ -146,7 +146,7 @@ bool CRosterOfTheDead::Load(const uint8_t* region, size_t size) {
         in.Bytes(at + 42, r.padding2, sizeof r.padding2);
         r.causeOfDeath = in.I32(at + 44);
         if (r.age == 0) break;
-        if (!IsCleanText(r.name, CDeadVillagerRecord::kNameBytes) || r.age < 0 || r.bestSkill < -1 ||
+        if (!IsCleanText(r.name, CDeadVillagerRecord::kNameSize) || r.age < 0 || r.bestSkill < -1 ||
             r.bestSkill > 4 || r.causeOfDeath < -1 || r.causeOfDeath > 4)
             return false;
         records_[i] = r;
@@ -184,7 +184,7 @@ bool CRosterOfTheDead::AddDead(const CVillager& dead, int burierSlot) {
     if (n == kRecords) return false;
     CDeadVillagerRecord& r = records_[n];
     r = CDeadVillagerRecord();
-    CopyBounded(r.name, CDeadVillagerRecord::kNameBytes, dead.GetIdentity().GetName());
+    CopyBounded(r.name, CDeadVillagerRecord::kNameSize, dead.GetIdentity().GetName());
     // A record of age 0 would read as unused; a body always has some age.
     r.age = dead.GetIdentity().GetAge() > 0 ? dead.GetIdentity().GetAge() : 1;
     int value = 0;

@@ -17,10 +17,10 @@ bool IsCleanText(const char* text, size_t n);
 
 struct CDeadVillagerRecord {
     static constexpr size_t kSize = 48;
-    static constexpr size_t kNameBytes = 25;
+    static constexpr int kNameSize = 25;
 
     // Name within 25 bytes, then a byte that is always 0 when written here.
-    char name[kNameBytes + 1] = {};
+    char name[kNameSize + 1] = {};
     uint8_t padding1[2] = {};
     int32_t age = 0;  // age units; 0 = unused
     int32_t bestSkill = -1;
@@ -35,12 +35,12 @@ struct CDeadVillagerRecord {
 
 struct CGrave {
     static constexpr size_t kSize = 44;
-    static constexpr size_t kEulogyBytes = 32;
+    static constexpr int kEulogySize = 32;
 
     int32_t recordIndex = -1;  // -1 = free
     int32_t bestSkillValue = 0;
     // Up to 31 characters and the terminator, then a byte that stays 0.
-    char eulogy[kEulogyBytes + 1] = {};
+    char eulogy[kEulogySize + 1] = {};
     uint8_t padding[3] = {};
 
     bool IsUsed() const { return recordIndex >= 0; }
@@ -59,7 +59,9 @@ public:
     static constexpr int kCellWidth = 44;
     static constexpr int kCellHeight = 55;
     // The graveyard's top-left corner on the island.
-    static constexpr ruaPoint kOrigin{1506, 1558};
+    static constexpr int kOriginX = 1506;
+    static constexpr int kOriginY = 1558;
+    static constexpr ruaPoint kOrigin{kOriginX, kOriginY};
 
     static constexpr size_t kGravesOffset = 0;
     static constexpr size_t kReservedOffset = kGraves * CGrave::kSize;

@@ -142,7 +142,7 @@ TEST_F(VillageMonthsTest, TheVillageMatesBearsFallsSickHealsAgesAndBuriesItsDead
     for (int i = 0; i < roster.CountRecords(); ++i) {
         const CDeadVillagerRecord* r = roster.GetRecord(i);
         ASSERT_NE(r, nullptr);
-        EXPECT_TRUE(IsCleanText(r->name, CDeadVillagerRecord::kNameBytes));
+        EXPECT_TRUE(IsCleanText(r->name, CDeadVillagerRecord::kNameSize));
         EXPECT_GE(r->causeOfDeath, -1);
         EXPECT_LE(r->causeOfDeath, 4);
     }
