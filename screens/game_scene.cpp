@@ -35,6 +35,7 @@
 #include "sim/progress/population_watch.h"
 #include "sim/progress/tip_manager.h"
 #include "sim/puzzles/puzzle_manager.h"
+#include "sim/villagers/roster_of_the_dead.h"
 #include "sim/villagers/villager_manager.h"
 #include "sim/world/island_map.h"
 #include "sim/world/particles.h"
@@ -310,7 +311,7 @@ void CGameScene::Tick() {
         village.UpdateAll();
         int selected = game_->GetSelectedVillager();
         if (village.IsSlotInUse(selected) && held_ == -1) {
-            ruaPoint p = village.GetVillagerPosition(selected);
+            ruaPoint p = village.GetVillager(selected)->GetPosition();
             CCamera::GetInstance().EdgeScroll(p.x, p.y);
         }
         // CBirds::Update joins here once the birds exist.
@@ -331,10 +332,11 @@ void CGameScene::SlowTick(uint32_t wall) {
     game_->SetReplanDeadline(Now() + kReplanSeconds);
     CMusicPlayer::GetInstance()->PlayNext(false);
     CPopulationWatch::GetInstance().Update();
-    // CIslandScenery::UpdatePuddle and CRosterOfTheDead::PruneBurials join here.
+    // CIslandScenery::UpdatePuddle joins here with the scenery.
+    CRosterOfTheDead::GetInstance().PruneBurials();
     CVillagerManager::GetInstance().ChooseChiefCandidate();
-    // CVillagerManager::ScareBirdsNearVillagers joins here with the birds; when
-    // it reports birds taking off: PlayAtVolume (eSound_Parrots, 0.3).
+    if (CVillagerManager::GetInstance().ScareBirdsNearVillagers())
+        CSoundBank::GetInstance()->PlayAtVolume(eSound_Parrots, 0.3f);
     if (CVillagerManager::GetInstance().GetPopulation() <= 0) CStatusLine::GetInstance().ShowNumber(eSayGameOver, -1);
     if (!CTipManager::GetInstance().IsShown(eTTipStandAloneFinal) && CTipManager::GetInstance().IsShown(eTTipInfo34) &&
         CTipManager::GetInstance().IsShown(eTTipInfo32) && CTipManager::GetInstance().IsShown(eTTipInfo30))
@@ -438,7 +440,8 @@ void CGameScene::Draw() {
     CParticles::GetInstance().QueueDraw();
     CPuzzleManager::GetInstance().QueueDrawAll();
     CVillagerManager::GetInstance().QueueDraw();
-    // CSharks::QueueDraw and CRosterOfTheDead::QueueGraves join here.
+    // CSharks::QueueDraw joins here with the sharks.
+    CRosterOfTheDead::GetInstance().QueueGraves();
     queue.Flush();
     // CMapOverlays::DrawMarker joins here.
     CWeather::GetInstance().Draw();

@@ -83,13 +83,17 @@ bool CNewPlayerDialog::OnEvent(int code, int value) {
 void CNewPlayerDialog::StartNewGame() {
     char name[kMaxName + 1];
     nameField_->GetText(name, sizeof name);
+    StartNamedPlayerGame(CGame::kFirstPlayerSlot, name);
+}
+
+void StartNamedPlayerGame(int slot, const char* name) {
     CGame* game = CGame::GetInstance();
     if (game->GetSpeedSetting() >= CGameSpeed::kStop) game->SetSpeedSetting(CGameSpeed::kNormal);
     game->NewGame();
-    game->SetPlayerName(name);
     CGameSettings& settings = game->GetSettings();
-    settings.SetSlotName(1, game->GetPlayerName());
-    settings.SetSlotUsed(1, true);
-    settings.currentSlot = 1;
+    settings.currentSlot = slot;
+    settings.SetSlotUsed(slot, true);
+    settings.SetSlotName(slot, name);
+    game->SetPlayerName(settings.GetSlotName(slot));
     game->SaveAll();
 }

@@ -6,6 +6,12 @@
 
 class ruaTextField;
 
+// A new game for a player named in one of the two player dialogs: with time
+// stopped it starts at normal speed; the name (at most 20 characters) goes
+// into the slot (1-5), which becomes the used current slot, and everything is
+// saved.
+void StartNamedPlayerGame(int slot, const char* name);
+
 class CNewPlayerDialog : public ruaFramedDialog {
 public:
     // Frame style 2 is the orange frame, any other value the green one.

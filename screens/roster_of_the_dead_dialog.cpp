@@ -302,12 +302,13 @@ bool CGraveDialog::OnEvent(int code, int value) {
     char text[CGrave::kEulogySize] = {};
     epitaph_->GetText(text, sizeof(text));
     // Only what the fonts can show is kept: no control characters.
+    char kept[CGrave::kEulogySize] = {};
     int n = 0;
     for (int i = 0; text[i] && n < CGrave::kEulogySize - 1; ++i) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c >= 32 && c != 127) grave_->eulogy[n++] = static_cast<char>(c);
+        if (c >= 32 && c != 127) kept[n++] = static_cast<char>(c);
     }
-    std::memset(grave_->eulogy + n, 0, sizeof(grave_->eulogy) - static_cast<size_t>(n));
+    grave_->SetEulogy(kept);
     Close();
     return true;
 }

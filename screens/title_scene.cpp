@@ -19,6 +19,9 @@
 #include "screens/logos.h"
 #include "screens/message_dialog.h"
 #include "screens/new_player_dialog.h"
+#include "screens/options_dialog.h"
+#include "screens/player_select_dialog.h"
+#include "screens/story_player.h"
 #include "sim/world/hummingbirds.h"
 #include "sim/world/particles.h"
 
@@ -27,6 +30,7 @@ namespace {
 enum : int {
     eSayConfirmRestart = 107,
     eSayHelp = 127,
+    eSayDone = 157,
     eSayPlay = 234,
     eSayStartOver = 235,
     eSayOptions = 236,
@@ -193,8 +197,7 @@ bool CTitleScene::PlaySteps() {
             CNewPlayerDialog names(kDefaultFrameStyle);
             if (names.RunModal(this, false) == -1) return true;
         }
-        // The intro story is chosen here (CStoryPlayer::SetSequence (0)) once
-        // the story player exists; the intro scene shows sequence 0 until then.
+        CStoryPlayer::GetInstance().SetSequence(CStoryPlayer::eSequence_Intro);
         game_->SetSceneState(eScene_Intro);
     }
     SetActive(false);
@@ -224,15 +227,23 @@ bool CTitleScene::OnEvent(int code, int value) {
     }
     case eButton_ChangeTribe:
         sounds->Play(eSound_Bongo8);
-        // The player select dialog runs here (CPlayerSelectDialog, frame
-        // style 0) once it exists; when it reports a changed game the title
-        // goes on as after a Play click.
+        {
+            bool changed;
+            {
+                CPlayerSelectDialog players(kDefaultFrameStyle);
+                players.RunModal(this, false);
+                changed = players.HasGameChanged();
+            }
+            if (changed && !(display_ && display_->IsQuitting())) return PlaySteps();
+        }
         UpdatePlayerLabel();
         return true;
     case eButton_Options:
         sounds->Play(eSound_Bongo6);
-        // The options dialog runs here (COptionsDialog with string 157 "Done"
-        // on its closing button, frame style 0) once it exists.
+        {
+            COptionsDialog options(textManager_->GetString(eSayDone), kDefaultFrameStyle);
+            options.RunModal(this, false);
+        }
         return false;
     case eButton_Help:
         sounds->Play(eSound_Bongo7);

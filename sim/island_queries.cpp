@@ -3,6 +3,7 @@
 #include "sim/progress/tip_manager.h"
 #include "sim/progress/villager_effects.h"
 #include "sim/puzzles/puzzle_manager.h"
+#include "sim/villagers/roster_of_the_dead.h"
 #include "sim/villagers/villager.h"
 #include "sim/villagers/villager_manager.h"
 
@@ -20,7 +21,7 @@ int GetHutProgressPercent(int) { return 0; }
 bool HasHoney() { return false; }
 bool StatueHasRoomForPusher() { return false; }
 
-int CountGraves() { return 0; }
+int CountGraves() { return CRosterOfTheDead::GetInstance().CountGraves(); }
 
 bool IsTipShown(int tip) { return CTipManager::GetInstance().IsShown(tip); }
 void QueueTip(int tip) { CTipManager::GetInstance().Queue(tip, 0, false); }
@@ -30,15 +31,17 @@ bool HasPotionEffect(const CVillager& villager, int effect) {
     return villager.HasTimedEffect(&CVillagerEffects::GetInstance(), effect);
 }
 
-// Nobody falls newly sick; a sick villager stays sick until healed.
-bool RollSickness(CVillager& villager) { return villager.GetPhysiology().IsSick(); }
+bool RollSickness(CVillager& villager) { return villager.RollSickness(); }
 
-void BecomePregnant(CVillager&, int, int, int, const char*, int, int) {}
+void BecomePregnant(CVillager& mother, int fatherFamily, int skill, int value, const char* fatherName,
+                    int fatherLook, int fatherClothes) {
+    mother.BecomePregnant(fatherFamily, skill, value, fatherName, fatherLook, fatherClothes);
+}
 
-bool ChiefHelpsAt(int) { return false; }
+bool ChiefHelpsAt(int workObject) { return CVillagerManager::GetInstance().ChiefHelpsAt(workObject); }
 
 int GetPopulation() { return CVillagerManager::GetInstance().GetPopulation(); }
 
-int ChooseBabySex() { return -1; }
+int ChooseBabySex() { return CVillagerManager::GetInstance().ChooseBabySex(); }
 
 }  // namespace IslandQueries

@@ -17,6 +17,10 @@ ruaPoint Fuzzy(int x, int y, int w, int h) {
     return ruaPoint(px, py);
 }
 
+void GoTo(CVillager& villager, int x, int w, int y, int h, int speed) {
+    villager.PlanToGo(Fuzzy(x, y, w, h), speed);
+}
+
 void Begin(CVillager& villager, int labelId, bool clears) {
     if (clears) villager.ClearActions();
     villager.SetBehaviorLabelId(labelId);

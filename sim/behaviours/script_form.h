@@ -31,6 +31,9 @@ int Percent();
 // A uniform point of the w x h rectangle at (x, y): x + randN(w) is drawn
 // first, then y + randN(h).
 ruaPoint Fuzzy(int x, int y, int w, int h);
+// A go to the fuzzy point of the w x h rectangle at (x, y), its arguments in
+// the order the point reads (x + randN(w), y + randN(h)).
+void GoTo(CVillager& villager, int x, int w, int y, int h, int speed = 100);
 // Steps 2 and 3: clears the queue when asked, then sets the label by text id.
 void Begin(CVillager& villager, int labelId, bool clears = false);
 // Step 5.

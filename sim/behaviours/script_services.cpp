@@ -1,5 +1,6 @@
 #include "sim/behaviours/script_services.h"
 
+#include "game/sound_table.h"
 #include "sim/island_queries.h"
 #include "sim/puzzles/puzzle_manager.h"
 #include "sim/villagers/villager_manager.h"
@@ -33,5 +34,14 @@ CVillager* PickRandomVillager(int, int, bool, int* count) {
 
 int GetPopulation() { return CVillagerManager::GetInstance().GetPopulation(); }
 bool CanPopulationGrow() { return CVillagerManager::GetInstance().CanPopulationGrow(); }
+
+int GetNoVoiceSound(const CVillager& villager) {
+    const CVillagerIdentity& id = villager.GetIdentity();
+    // A name index is never negative in a checked record; the remainder is
+    // kept in range all the same.
+    const int first = id.GetFirstNameIndex() < 0 ? 0 : id.GetFirstNameIndex();
+    if (id.IsFemale()) return eSound_Femaleno_First + first % 11;
+    return eSound_Maleno_First + first % 10;
+}
 
 }  // namespace ScriptServices

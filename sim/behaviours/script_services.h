@@ -36,4 +36,8 @@ CVillager* PickRandomVillager(int groupFlags, int sex, bool excludeChief, int* c
 int GetPopulation();
 bool CanPopulationGrow();
 
+// The "no" of a villager's own voice: a woman's by her first name (one of
+// the eleven), a man's (one of the ten).
+int GetNoVoiceSound(const CVillager& villager);
+
 }  // namespace ScriptServices

@@ -46,8 +46,3 @@ void CActionQueue::PerformEffect(CVillager& villager, const CAction& action) {
     }
     (void)villager;
 }
-
-// Mating and healing: the embrace's start and frames and the heal's start.
-void CVillager::StartEmbrace(CAction& a) { (void)a; }
-void CVillager::UpdateEmbrace(CAction& a) { (void)a; }
-void CVillager::StartHeal(CAction& a) { (void)a; }

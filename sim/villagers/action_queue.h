@@ -123,6 +123,9 @@ public:
     // The outcome of the head without playing it: a go puts the feet on its
     // target, a carry hands over the item; others do nothing.
     void ApplyHeadResult(CVillager& villager);
+    // A fresh plan carried a few steps ahead at once, then the villager put
+    // on a free spot and the queue emptied (village_operations.cpp).
+    void ReplanAndPlace(CVillager& villager);
 
     // End time set and strictly before the game clock.
     bool IsHeadExpired() const;

@@ -135,6 +135,16 @@ public:
     void StartEmbrace(CAction& a);
     void UpdateEmbrace(CAction& a);
     void StartHeal(CAction& a);
+
+    // Mating and sickness (mating.cpp). Of the two, the female conceives by
+    // the male; the second form is the one the scripts and events call.
+    static void Conceive(CVillager& a, CVillager& b);
+    void Conceive(CVillager& partner, int flag);
+    // On the mother: nothing unless the village may grow.
+    void BecomePregnant(int fatherFamily, int skill, int value, const char* fatherName, int fatherLook,
+                        int fatherClothes);
+    // Once per age unit: whether the villager is (or stays) sick.
+    bool RollSickness();
     // Types 29-38 and 40: stand still and play the type's pose.
     void StartPose(int type);
     // Frame handlers.
@@ -162,6 +172,10 @@ public:
     void SetX(int x) { x_ = x; }
     void SetY(int y) { y_ = y; }
     ruaPoint GetPosition() const { return ruaPoint(x_, y_); }
+    void SetPosition(ruaPoint p) {
+        x_ = p.x;
+        y_ = p.y;
+    }
     ruaPoint GetFeetPoint() const;
     void SetFeetPoint(int x, int y);
     float GetDrawScale() const;

@@ -9,6 +9,7 @@
 #include "game/status_line.h"
 #include "sim/behaviours/behavior.h"
 #include "sim/villagers/villager.h"
+#include "sim/villagers/roster_of_the_dead.h"
 #include "sim/villagers/villager_manager.h"
 #include "sim/world/content_map.h"
 #include "sim/world/particles.h"
@@ -462,7 +463,7 @@ bool CVillager::BuryTargetBody() {
     CVillager* body = village.GetVillager(slot);
     if (body->IsSelected()) village.DeselectAll();
     body->SetActive(false);
-    // The roster of the dead records the body with its burier here once it exists.
+    CRosterOfTheDead::GetInstance().AddDead(*body, slot_);
     return true;
 }
 

@@ -93,18 +93,6 @@ public:
     int PickSickVillager(CVillager& healer);
     int FindPlaymate(CVillager& child);
 
-    // The player's hand and the village-wide questions of the game screen
-    // (village_picking.cpp).
-    // Deselects all, then selects the front-most villager (largest feet y)
-    // whose pick box holds the view point; -1 for none.
-    int PickVillagerAt(int x, int y);
-    // The first villager in slot order, not excludeSlot and not a kept body,
-    // whose sprite box grown by 10 pixels holds the world point.
-    CVillager* FindVillagerAt(int x, int y, int excludeSlot, bool includeDead);
-    // A random living villager (grown ones only when asked), -1 for none.
-    int PickRandomVillagerIndex(bool grownOnly);
-    ruaPoint GetVillagerPosition(int slot) const { return slots_[slot].GetPosition(); }
-
     // Real-time aging, every two seconds: the seconds since each villager was
     // last seen become age units; old bodies are taken away.
     void AllVillagersRealtimeAging();
@@ -116,19 +104,95 @@ public:
     // speed 3, 6 or 10; nothing while time is stopped.
     static uint32_t LimitUnspentSeconds(uint64_t seconds, int speed);
 
-    // Village-wide operations (village_operations.cpp).
+    // The player's hand, the chief and the random picks (village_picking.cpp).
+    // Deselects all, then selects the front-most villager (largest feet y,
+    // the higher slot among equals) whose pick box holds the view point; the
+    // caller makes it the game's selection. -1 for none.
+    int PickVillagerAt(int x, int y);
+    // The first villager in slot order, not excludeSlot and not a kept body,
+    // whose sprite box grown by 10 pixels holds the world point.
+    CVillager* FindVillagerAt(int x, int y, int excludeSlot, bool includeDead);
+    bool ScareBirdsNearVillagers();
+    // The robe, the rank and a liking for dancing.
+    void MakeChief(CVillager& villager);
+    int GetChiefWorkObject();
+    // The living, healthy chief works at that place and its Leadership roll
+    // succeeds.
+    bool ChiefHelpsAt(int workObject);
+    // Random living villagers; each collects the candidates in slot order and
+    // takes entry randN(count). Group flags: 1 children, 2 adults who are not
+    // elderly, 4 the elderly; sex -1 takes both.
+    int PickRandomVillagerIndex(bool adultsOnly);
+    int PickRandomVillagerOfSex(bool matingAgeOnly, int sex);
+    int PickRandomVillagerOfSexAndAge(int minAge, int sex);
+    int PickRandomChild();
+    // Adults without the pregnant; count (may be null) gets the candidates.
+    CVillager* PickRandomVillager(int groupFlags, int sex, bool excludeChief, int* count);
+    CVillager* PickRandomVillagerWithSkill(int skill, int minValue, int groupFlags, int sex, int* count);
+    CVillager* PickRandomVillagerWithSkill(int skill, int minValue, int groupFlags, int sex, int ignored, int* count);
+    // The first villager in the behaviour, or with random a random one of
+    // them; count gets their number (0 for none).
+    CVillager* FindVillagerInBehaviorEx(int behavior, bool random, int* count);
+
+    // Population (village_operations.cpp).
     // Living villagers in use plus the unborn babies of the pregnant.
     int GetPopulation() const;
     // Below the limit that completed collections, Magic and the huts allow.
     bool CanPopulationGrow() const;
+    // Living villagers in use by sex; the sum.
+    int CountBySex(int* males, int* females) const;
+    // The scarcer sex while one sex has at most two living members, else -1.
+    int ChooseBabySex() const;
+    int CountPregnantGrown() const;
+    int CountKeptBodies() const;
     // Some villager in use, living or dead, carries the item.
     bool IsItemCarried(int item) const;
-    // Group flags: 1 children (only those carrying nothing), 2 adults who are
-    // not elderly, 4 the elderly; sex -1 takes both. The living, not busy
-    // villagers of the groups start the behaviour with an empty argument.
+
+    // Group behaviours and moves: the chosen villagers' queues are cleared
+    // first. The forms with an ignored parameter are those the scripts and
+    // island events call.
+    // The living, not busy villagers of the groups (children only when
+    // carrying nothing) start the behaviour with an empty argument.
+    void StartBehaviorForGroup(BehaviorId behavior, int groupFlags, int sex, int* count);
+    void StartBehaviorForGroup(BehaviorId behavior, int groupFlags, int sex, int ignored, int* count);
     void StartBehaviorForGroupNoCount(BehaviorId behavior, int groupFlags, int sex);
+    void StartBehaviorForGroupNoCount(BehaviorId behavior, int groupFlags, int sex, int flag);
+    // Each living villager of the groups joins on its own percent draw.
+    void StartBehaviorForRandomVillagers(BehaviorId behavior, int percent, int groupFlags, int sex);
+    void StartBehaviorForRandomVillagers(BehaviorId behavior, int percent, int groupFlags, int sex, int ignored);
+    // By age class: below 280 children carrying nothing and adults who are
+    // not elderly, below 1000 those adults, else the elderly.
+    void StartBehaviorForAgeClass(BehaviorId behavior, int ageClass, int sex, int* count);
+    void StartBehaviorForAgeClassNoCount(BehaviorId behavior, int ageClass, int sex);
+    void GatherChildrenForStory();
+    // 7 runs away with its label, 0 just stops, any other starts.
+    void SwitchBehavior(BehaviorId from, BehaviorId to);
     // Every able villager in use celebrates (behaviour 82) with that kind.
     void StartCelebration(int kind);
+    void MoveGroupTo(int x, int y, int groupFlags, int sex, int* count);
+    void MoveGroupTo(int x, int y, int groupFlags, int sex, int ignored, int* count);
+    void MoveGroupToNoCount(int x, int y, int groupFlags, int sex);
+    void ScatterGroup(int xMin, int xRange, int yMin, int yRange, int groupFlags, int sex, int* count);
+    void ScatterGroup(int xMin, int xRange, int yMin, int yRange, int groupFlags, int sex, int ignored, int* count);
+
+    // Island-event effects on living villagers, each with its own percent draw.
+    void RandomVillagerSickness(int percent, bool damage, int amount);
+    void CureAllVillagers();
+    void ClearWorkAssignments(bool clearQueues);
+    void RandomVillagerInjury(int percent, int min, int range);
+    void RandomVillagerKill(int percent, int sex);
+    // The chosen villagers leave the village; their slots are free at once.
+    void RandomVillagerVanish(int percent, int sex);
+    void RandomVillagersLike(int percent, int topic);
+    void RandomVillagersDislike(int percent, int topic);
+    void RaiseSkillOfRandomVillagers(int percent, int skill, int min, int range, bool childrenOnly);
+    void RaiseRandomSkill(CVillager& villager, int min, int range);
+    void LowerRandomSkill(CVillager& villager, int min, int range);
+    // Rows stay within the sheets' 0-29.
+    void ChangeClothesOfRandomVillagers(int percent, bool childrenOnly);
+    // After a load or a jump of the clock: every villager where its chosen
+    // behaviour would have taken it, on a free spot.
+    void ReplanAllVillagers();
 
     // The draw key a villager is queued with: layer and depth.
     void GetDrawKey(const CVillager& villager, int* layer, int* depth) const;
@@ -140,6 +204,8 @@ public:
 private:
     CVillagerManager();
     int FirstFreeSlot() const;
+    template <class Filter>
+    int PickRandomSlot(Filter filter, int* count);
     bool IsBehind(const CVillager& villager) const;
     void UpkeepUnit(CVillager& villager);
     // The mother's babies are born; p is the processed age of her unit.

@@ -188,7 +188,12 @@ TEST(GameScreenE2e, APlayersVillageIsSavedOnClosingAndShownAgain) {
     ASSERT_NE(before[0].find("scene 0"), std::string::npos) << before[0];
     ASSERT_NE(before[0].find("player_name Tala"), std::string::npos) << before[0];
 
-    std::string second = RunGame(dir, {"frame 640 dump", "frame 641 close"}, &status);
+    // The next start goes on to the game screen, or to the title while the
+    // game counts as not begun, from which it is entered as before.
+    std::string second = e2e::Shell(std::string(HL_DRIVER_PATH) + " --game --frames 760 --user '" + dir.Path() +
+                                        "' --watch 'frame 660 dump' --watch 'frame 661 close'" +
+                                        " --watch 'frame 650 enter 0' 2>/dev/null",
+                                    &status);
     ASSERT_EQ(status, 0) << second;
     std::vector<std::string> after = Dumps(second);
     ASSERT_EQ(after.size(), 1u) << second;

@@ -24,6 +24,7 @@
 #include "sim/progress/collections.h"
 #include "sim/progress/tip_manager.h"
 #include "sim/puzzles/puzzle_manager.h"
+#include "sim/villagers/roster_of_the_dead.h"
 #include "tests/fuzz/villager_record_check.h"
 #include "tests/support/temp_dir.h"
 
@@ -61,11 +62,13 @@ struct Env {
         static CCollectionsRegion collections;
         static CTipsRegion tips;
         static CPuzzleArea puzzles;
+        static CRosterRegion roster;
         CGame* game = CGame::GetInstance();
         game->SetRegionOwner(CGame::eOwner_Awards, &awards);
         game->SetRegionOwner(CGame::eOwner_Collections, &collections);
         game->SetRegionOwner(CGame::eOwner_Tips, &tips);
         game->SetRegionOwner(CGame::eOwner_Puzzles, &puzzles);
+        game->SetRegionOwner(CGame::eOwner_Roster, &roster);
         CGame::GetInstance()->NewGame();
         CGame::GetInstance()->Save(9);
         newGame = Read(9);

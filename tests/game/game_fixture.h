@@ -62,6 +62,26 @@ inline std::vector<uint8_t> WellFormedGame(uint32_t seed, const char* name, uint
     // An empty village: the villager records' end byte first (records are
     // written back field by field, so arbitrary ones would not round-trip).
     w.U8(kVillagers.offset, 0);
+    // The roster: one buried elder with her grave, the rest in the cleared
+    // form (loading stops at the first free entry, and saving writes every
+    // entry back as it stands).
+    for (size_t g = 0; g < 55; ++g) {
+        const size_t at = kRoster.offset + 44 * g;
+        w.I32(at, g == 0 ? 0 : -1);
+        w.I32(at + 4, g == 0 ? 77 : 0);
+        for (size_t b = 8; b < 44; ++b) w.U8(at + b, 0);
+        if (g == 0) w.Bytes(at + 8, "Esteemed Elder", 14);
+    }
+    for (size_t r = 0; r < 500; ++r) {
+        const size_t at = kRoster.offset + 2420 + 48 * r;
+        for (size_t b = 0; b < 48; ++b) w.U8(at + b, 0);
+        if (r == 0) w.Bytes(at, "Old Tama", 8);
+        w.I32(at + 28, r == 0 ? 1200 : 0);
+        w.I32(at + 32, r == 0 ? 2 : -1);
+        w.I32(at + 36, r == 0 ? 77 : 0);
+        w.U8(at + 40, r == 0 ? 1 : 0);
+        w.I32(at + 44, r == 0 ? 2 : -1);
+    }
     // Collections: found counts of 0-4, the four spawn areas of a new game,
     // the unused areas as zeros.
     for (int i = 0; i < 51; ++i) w.I32(kCollections.offset + 4 * i, static_cast<int32_t>((seed + i) % 5));

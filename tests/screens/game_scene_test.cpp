@@ -19,6 +19,7 @@
 #include "platform/os/random.h"
 #include "screens/choose_clothes_dialog.h"
 #include "screens/game_scene.h"
+#include "sim/behaviours/behavior.h"
 #include "sim/progress/tip_manager.h"
 #include "sim/villagers/villager_manager.h"
 #include "sim/world/content_map.h"
@@ -45,6 +46,15 @@ protected:
         game->SetSpeedSetting(6);
         CGameSpeed::GetInstance().SetSpeed(6);
         game->GetBlock().nextIslandEventTime = Now() + 100000;
+        // The behaviours a drop starts do nothing here: these tests ask only
+        // which one starts (the scripts have tests of their own).
+        CBehavior& table = CBehavior::GetInstance();
+        for (int id : {4, 5, 7, 11, 51, 55, 57, 79, 95, 96, 98, 114}) {
+            if (table.TakesParams(id))
+                table.RegisterWithParams(id, [](CVillager&, const CBehaviorArgs&) {});
+            else
+                table.Register(id, [](CVillager&) {});
+        }
         scene = CGameScene::Create();
         scene->SetActive(true);
     }

@@ -42,7 +42,7 @@ protected:
         if (skill >= 0) v->GetSkills().Set(skill, value);
         v->GetPhysiology().SetChief(chief);
         v->GetPhysiology().SetHealth(0, cause);
-        ASSERT_TRUE(CRosterOfTheDead::GetInstance().AddDead(*v));
+        ASSERT_TRUE(CRosterOfTheDead::GetInstance().AddDead(*v, -1));
     }
     static std::string Text(ruaTextField* field) {
         char text[128];

@@ -181,7 +181,9 @@ TEST_F(TitleSceneTest, PlayerLabelAndChangeTribeFollowTheCurrentSlot) {
     label->GetText(text, sizeof text);
     EXPECT_STREQ(text, "Mele");
     EXPECT_NE(title->FindChild(CTitleScene::eButton_ChangeTribe), nullptr);
-    EXPECT_TRUE(Click(CTitleScene::eButton_ChangeTribe));
+    KeysForDialog("", plat::kVkEscape);
+    EXPECT_TRUE(Click(CTitleScene::eButton_ChangeTribe)) << "the same game: the title stays";
+    EXPECT_FALSE(display->IsQuitting());
     game->GetSettings().currentSlot = 0;
     title->UpdatePlayerLabel();
     EXPECT_EQ(title->FindChild(CTitleScene::eLabel_PlayerName), nullptr);
@@ -192,7 +194,15 @@ TEST_F(TitleSceneTest, PlayerLabelAndChangeTribeFollowTheCurrentSlot) {
 
 TEST_F(TitleSceneTest, HelpLeavesForItsScreenAndQuitEndsTheProgram) {
     Open();
+    // The options page's Done button, centred under its 640 x 512 frame.
+    plat::HeadlessHost& host = plat::HeadlessHost::Get();
+    const uint32_t t = plat::GetClock().Millis() + 800;
+    host.MoveAt(t, 400, 530);
+    host.PressAt(t + 50, 400, 530);
+    host.ReleaseAt(t + 100, 400, 530);
+    host.CloseAt(t + 5000);
     EXPECT_FALSE(Click(CTitleScene::eButton_Options));
+    EXPECT_FALSE(display->IsQuitting()) << "Done closed the options";
     EXPECT_TRUE(title->IsActive());
     EXPECT_FALSE(title->OnKey(eKey_Down, 1000, 0)) << "the title takes no keys";
     EXPECT_FALSE(Click(CTitleScene::eButton_Help));

@@ -44,7 +44,8 @@ TEST_F(CareTest, CareScriptsQueueTheirCatalogue) {
          "go(40,1015,1044,11) wait(2,-1,-1)/3 go(40,842,738,0) shakehead(0,-1,-1)/4 wait(2,-1,-1)/7 stopsound()"},
         {"0 never shakes for a mother-to-be", 0, Pregnant, {0, 0, 1, 0, 2}, "Caring for baby",
          "go(40,1015,1044,11) sound(0,1065353216,2) wait(2,-1,-1)/3 wait(2,-1,-1)/7 stopsound()"},
-        {"4", 4, nullptr, {}, "Embracing", "embrace() wait(0,-1,-1)/1"},
+        // Nobody waits beside this villager: the embrace ends as it starts.
+        {"4", 4, nullptr, {}, "Embracing", "wait(0,-1,-1)/1"},
         {"5", 5, nullptr, {}, "Waiting for someone", "wait(0,-1,-1)/60"},
         {"45 sits, then lies twice", 45, nullptr, {0, 0, 0, 3, 2, 0, 0, 0, 0, 10, 0, 0, 20}, "Not feeling well",
          "go(40,1160,1590,11) bend()/1 wait(2,-1,-1)/12 go(40,1160,1590,0) go(40,1160,1590,0) bend()/1 "
@@ -55,8 +56,8 @@ TEST_F(CareTest, CareScriptsQueueTheirCatalogue) {
         {"50 for a mother-to-be, slowly, with the baby's sound", 50, Pregnant, {0, 0, 0}, "Caring for baby",
          "go(40,714,615,11) sound(0,1065353216,2) go(100,837,941,0) go(100,629,947,0) go(100,828,966,0) "
          "stopsound() go(100,653,949,0) go(100,843,940,0) go(100,650,943,0)"},
-        {"51", 51, nullptr, {}, "Healing someone",
-         "heal() sound(17,1065353216,2) work()/3 wait(1,-1,-1)/1 work()/3 wait(1,-1,-1)/1 stopsound()"},
+        // With no patient beside it the healer's queue is cleared at the start.
+        {"51", 51, nullptr, {}, "", "-"},
         {"52 before any heal sits for no time", 52, nullptr, {}, "Sitting", "wait(2,-1,-1)/1"},
         {"54 thinking, shifted down", 54, nullptr, {10, 50, 49}, "Thinking",
          "go(100,936,993,11) go(100,822,1014,0) wait(2,-1,-1)/3 go(100,697,1018,0) go(100,559,956,0) "

@@ -138,7 +138,9 @@ TEST_F(ScriptFixture, GivingUpAJobLeavesOnlyTheFlight) {
     v->PlanToWork(9);
     std::string fled = Run(11, rest);
     EXPECT_EQ(v->GetPhysiology().GetJob(), 0);
-    EXPECT_EQ(std::make_pair(fled, Label()), flight(rest));
+    // The label is read before the flight alone runs: that one clears it.
+    std::pair<std::string, std::string> gaveUp(fled, Label());
+    EXPECT_EQ(gaveUp, flight(rest));
 
     // The builder who dislikes wood gives up on a draw below 40, after the
     // draws of the steps it first planned.
@@ -149,7 +151,8 @@ TEST_F(ScriptFixture, GivingUpAJobLeavesOnlyTheFlight) {
     draws.insert(draws.end(), rest.begin(), rest.end());
     fled = Run(9, draws, CBehaviorArgs(0));
     EXPECT_EQ(v->GetPhysiology().GetJob(), 0);
-    EXPECT_EQ(std::make_pair(fled, Label()), flight(rest));
+    gaveUp = {fled, Label()};
+    EXPECT_EQ(gaveUp, flight(rest));
     v->ClearActions();
     EXPECT_EQ(Run(9, {50, 0, 49, 0, 40, 1, 2, 0}, CBehaviorArgs(0)), kHut);
     if (CBehavior::GetInstance().HasScript(7)) EXPECT_EQ(flight(rest).second, "Running away");

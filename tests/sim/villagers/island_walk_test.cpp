@@ -21,20 +21,12 @@ class IslandWalkTest : public VillageFixture {
 protected:
     void SetUp() override {
         VillageFixture::SetUp();
-        assets = village_test::GeneratedFolder("assets", "cmap.dat");
-        if (assets.empty()) GTEST_SKIP() << "no generated island in this build";
-        // The game object reads its assets beside its executable.
-        std::filesystem::create_directories(exeDir + "assets");
-        for (const char* f : {"cmap.dat", "wpts.dat"})
-            std::filesystem::copy_file(assets + f, exeDir + "assets/" + f);
-        CContentMap::GetInstance().Load();
-        CWaypoints::GetInstance().Load();
+        if (!village_test::LoadGeneratedIsland(exeDir)) GTEST_SKIP() << "no generated island in this build";
     }
     void TearDown() override {
         CWaypoints::GetInstance().Reset();
         VillageFixture::TearDown();
     }
-    std::string assets;
 };
 
 TEST_F(IslandWalkTest, FoundersWalkAcrossTheIslandAndSwim) {

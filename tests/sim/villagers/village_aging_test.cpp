@@ -125,15 +125,16 @@ TEST_F(VillageAgingTest, UpkeepStepsTable) {
         int foodAfter, health;
     };
     const Row rows[] = {
-        // food > 500: eats, heals on r < 50, falls ill only by the roll.
-        {"plenty of food", 600, 1, false, {0}, 598, 61},
-        {"little food, eats", 300, 1, false, {49, 50, 0}, 298, 60},
-        {"little food, goes hungry", 300, 1, false, {50, 29, 50, 50}, 300, 59},
-        {"hungry but unhurt, heals", 300, 1, false, {50, 30, 49}, 300, 61},
-        {"empty store: starves", 0, 1, false, {50, 30, 75}, 0, 59},
-        {"empty store: escapes", 0, 1, false, {50, 30, 76}, 0, 60},
-        {"empty store on hard: never escapes", 0, 2, false, {50, 30, 76, 99}, 0, 59},
-        {"hard: extra appetite", 600, 2, false, {75, 50, 50}, 596, 60},
+        // food > 500: eats, heals on r < 50, falls ill only by the roll
+        // (1439: the Medicine-1 sickness draw that spares).
+        {"plenty of food", 600, 1, false, {0, 1439}, 598, 61},
+        {"little food, eats", 300, 1, false, {49, 50, 0, 1439}, 298, 60},
+        {"little food, goes hungry", 300, 1, false, {50, 29, 50, 50, 1439}, 300, 59},
+        {"hungry but unhurt, heals", 300, 1, false, {50, 30, 49, 1439}, 300, 61},
+        {"empty store: starves", 0, 1, false, {50, 30, 75, 1439}, 0, 59},
+        {"empty store: escapes", 0, 1, false, {50, 30, 76, 1439}, 0, 60},
+        {"empty store on hard: never escapes", 0, 2, false, {50, 30, 76, 99, 1439}, 0, 59},
+        {"hard: extra appetite", 600, 2, false, {75, 50, 50, 1439}, 596, 60},
         {"easy: always heals, the illness roll skipped", 300, 0, false, {0, 99, 49}, 298, 61},
         {"sick: loses a point", 600, 1, true, {60}, 598, 59},
         {"sick: spared", 600, 1, true, {61}, 598, 60},
@@ -171,15 +172,16 @@ TEST_F(VillageAgingTest, OldAgeTakesTenPercentMoreEachYear) {
         CVillager* v = Plain(0);
         v->GetIdentity().SetAge(row.p + 1);
         v->GetPhysiology().SetProcessedAge(row.p);
-        // Eat; heal (r 0), which an elder does only on a further draw; then
-        // the old-age draw on a birthday.
+        // Eat; heal (r 0), which an elder does only on a further draw; the
+        // sickness roll and an elder's own chance spare it; then the old-age
+        // draw on a birthday.
         bool birthday = row.p % 20 == 0 && row.p > 1100;
         if (birthday)
-            Draws({0, 99, row.draw});
+            Draws({0, 99, 1439, 999, row.draw});
         else
-            Draws({0, 99});
+            Draws({0, 99, 1439, 999});
         Upkeep();
-        EXPECT_EQ(draws_->Bounds().size(), birthday ? 3u : 2u);
+        EXPECT_EQ(draws_->Bounds().size(), birthday ? 5u : 4u);
         EXPECT_EQ(v->GetPhysiology().GetHealth() == 0, row.dies) << row.p << " " << row.draw;
         if (row.dies) {
             EXPECT_EQ(v->GetPhysiology().GetCauseOfDeath(), eCause_OldAge);
@@ -250,7 +252,8 @@ TEST_F(VillageAgingTest, ADayAwayIsCaughtUpToTheHandWorkedTotals) {
         v->GetSkills().SetPreferred(eSkill_Research);
     }
     Village().GetVillager(3)->GetPhysiology().SetChief(true);
-    Draws({});
+    // Every draw 0 but the sickness roll's, which spares them.
+    plat::SetRandDrawSource([](int bound) { return bound == 1440 ? bound - 1 : 0; });
     Advance(90000);
     Age();
     Upkeep();
@@ -264,6 +267,7 @@ TEST_F(VillageAgingTest, ADayAwayIsCaughtUpToTheHandWorkedTotals) {
     EXPECT_EQ(CFoodStore::GetInstance().GetTotal(), 5000 - 4 * 240 * 2);
     EXPECT_EQ(CTechPoints::GetInstance().GetTotal(), 99 + 3 * 238 * 4 * 7);
     EXPECT_EQ(Game()->GetBulkStepFlag(), 0);
+    plat::SetRandDrawSource(nullptr);
 }
 
 }  // namespace

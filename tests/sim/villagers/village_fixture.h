@@ -14,6 +14,7 @@
 #include "sim/villagers/villager_clock.h"
 #include "sim/villagers/villager_manager.h"
 #include "sim/world/content_map.h"
+#include "sim/world/waypoints.h"
 #include "tests/game/game_fixture.h"
 
 namespace village_test {
@@ -26,6 +27,21 @@ inline std::string GeneratedFolder(const char* sub, const char* probe) {
     const char* build = std::getenv("HL_BUILD_DIR");
     std::string dir = std::string(build ? build : "build") + "/game/" + sub + "/";
     return std::filesystem::exists(dir + probe) ? dir : std::string();
+}
+
+// Puts the generated island's content map and waypoints beside the test's
+// executable and loads them; false (nothing loaded) when this build made no
+// island.
+inline bool LoadGeneratedIsland(const std::string& exeDir) {
+    const std::string assets = GeneratedFolder("assets", "cmap.dat");
+    if (assets.empty()) return false;
+    // The game object reads its assets beside its executable.
+    std::filesystem::create_directories(exeDir + "assets");
+    for (const char* f : {"cmap.dat", "wpts.dat"})
+        std::filesystem::copy_file(assets + f, exeDir + "assets/" + f, std::filesystem::copy_options::overwrite_existing);
+    CContentMap::GetInstance().Load();
+    CWaypoints::GetInstance().Load();
+    return true;
 }
 
 class VillageFixture : public game_test::GameFixture {

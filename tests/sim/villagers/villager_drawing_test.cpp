@@ -15,6 +15,7 @@
 #include "game/image_manager.h"
 #include "platform/gfx/png_writer.h"
 #include "platform/gfx/surface.h"
+#include "tests/sim/villagers/offscreen_view.h"
 #include "tests/sim/villagers/village_fixture.h"
 #include "tests/support/test_game.h"
 
@@ -27,26 +28,13 @@ class VillagerDrawingTest : public VillageFixture {
 protected:
     void SetUp() override {
         VillageFixture::SetUp();
-        std::string images = village_test::GeneratedFolder("images", "male_heads.png");
-        if (images.empty()) GTEST_SKIP() << "no generated pictures in this build";
-        std::filesystem::create_directories(exeDir + "images");
-        for (const auto& e : std::filesystem::directory_iterator(images))
-            std::filesystem::create_symlink(e.path(), exeDir + "images/" + e.path().filename().string());
-        display = ruaDisplay::Get() ? ruaDisplay::Get() : ruaDisplay::Create(800, 600, "draw", true, 16);
-        impl = display->GetImpl();
-        saved = impl->backBuffer;
-        buffer.Resize(800, 600);
-        Clear();
-        impl->backBuffer = &buffer;
-        display->ResetClipRect();
+        if (!village_test::LinkGeneratedImages(exeDir)) GTEST_SKIP() << "no generated pictures in this build";
+        view.Attach(kGround);
         Village().LoadImages();
         CCamera::GetInstance().JumpTo(0, 0);
     }
     void TearDown() override {
-        if (impl) {
-            impl->backBuffer = saved;
-            display->ResetClipRect();
-        }
+        view.Detach();
         CImageManager::Destroy();
         CCamera::GetInstance().Reset();
         VillageFixture::TearDown();
@@ -69,10 +57,8 @@ protected:
     }
 
     static constexpr uint16_t kGround = 0x4C08;
-    ruaDisplay* display = nullptr;
-    ruaDisplayImpl* impl = nullptr;
-    plat::Surface16* saved = nullptr;
-    plat::Surface16 buffer;
+    village_test::OffscreenView view;
+    plat::Surface16& buffer = view.buffer;
 };
 
 TEST_F(VillagerDrawingTest, EachStateDrawsWhatItShows) {

@@ -12,7 +12,7 @@
 
 namespace {
 
-class VillagerEffectsTest : public village_test::VillageFixture {
+class VillagerTrailsTest : public village_test::VillageFixture {
 protected:
     void SetUp() override {
         VillageFixture::SetUp();
@@ -37,7 +37,7 @@ protected:
     CSoundSources& sources = CSoundSources::GetInstance();
 };
 
-TEST_F(VillagerEffectsTest, InstantParticleAndSoundActions) {
+TEST_F(VillagerTrailsTest, InstantParticleAndSoundActions) {
     CVillager* v = Adult(6, 500, 500);
     const ruaPoint at = v->GetPosition();
     v->PlanToEmitParticles(7, 100, 200);
@@ -75,7 +75,7 @@ TEST_F(VillagerEffectsTest, InstantParticleAndSoundActions) {
     EXPECT_EQ(sources.GetSource(other)->owner, 2);
 }
 
-TEST_F(VillagerEffectsTest, ADiveEndsInASplashOnDeepWaterAndACrunchOnLand) {
+TEST_F(VillagerTrailsTest, ADiveEndsInASplashOnDeepWaterAndACrunchOnLand) {
     for (bool deep : {true, false}) {
         SCOPED_TRACE(deep);
         particles.Clear();
@@ -96,7 +96,7 @@ TEST_F(VillagerEffectsTest, ADiveEndsInASplashOnDeepWaterAndACrunchOnLand) {
     }
 }
 
-TEST_F(VillagerEffectsTest, DancersRaiseDustOnDrySandOnly) {
+TEST_F(VillagerTrailsTest, DancersRaiseDustOnDrySandOnly) {
     Paint(0, 0, 2048, 2048, 0, eMaterial_Sand);
     CWeather& weather = CWeather::GetInstance();
     for (int kind : {int(eWeather_Sunny), int(eWeather_Raining), int(eWeather_Stormy)}) {
