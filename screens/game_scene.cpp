@@ -286,7 +286,7 @@ void CGameScene::Tick() {
     if (IsStopped()) game_->SetReplanDeadline(now + kReplanSeconds);
     if (game_->GetReplanDeadline() < now) {
         game_->SetReplanDeadline(now + kReplanSeconds);
-        // CVillagerManager::ReplanAllVillagers joins here once the village has it.
+        village.ReplanAllVillagers();
     }
     // 2 and 3. The clothes requests the behaviours leave for this screen.
     ServeClothesRequests();

@@ -219,8 +219,13 @@ private:
 class CVillagerRegion : public CSavedRegion {
 public:
     void Reset() override { CVillagerManager::GetInstance().Init(); }
+    // A loaded village re-plans at once: the records keep no positions, so
+    // every villager would otherwise stand on the reset point.
     bool Load(const uint8_t* region, size_t size) override {
-        return CVillagerManager::GetInstance().LoadFrom(region, size);
+        CVillagerManager& village = CVillagerManager::GetInstance();
+        if (!village.LoadFrom(region, size)) return false;
+        village.ReplanAllVillagers();
+        return true;
     }
     bool Save(uint8_t* region, size_t size) override { return CVillagerManager::GetInstance().SaveTo(region, size); }
     size_t RegionSize() const override { return CVillagerManager::kRegionSize; }
