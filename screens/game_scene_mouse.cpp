@@ -58,7 +58,6 @@ constexpr int kScrollDivisor = 20;
 constexpr int kNorthernSeaY = 500;
 constexpr int kFishingJob = 28;
 constexpr int kLeadership = 4;
-constexpr int kTopicStories = 71;
 constexpr uint32_t kLectureRearmSeconds = 82800;
 
 // Behaviours started by a drop.

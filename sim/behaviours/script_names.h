@@ -1,29 +1,9 @@
 #pragma once
-// The names the behaviour scripts speak in: the carried items and the texts
-// of their labels and remarks, under the string table's symbolic names.
+// The names the behaviour scripts speak in: the texts of their labels and
+// remarks, under the string table's symbolic names.
 #include <cstdint>
 
-enum CarriedItem : int32_t {
-    eCarrying_Berries = 0,
-    eCarrying_Rocks = 1,
-    eCarrying_Feathers = 2,
-    eCarrying_Baby = 3,
-    eCarrying_Wood = 4,
-    eCarrying_Laundry = 5,
-    eCarrying_Crops = 6,
-    eCarrying_Flowers = 7,
-    eCarrying_Fish = 8,
-    eCarrying_Crab = 9,
-    eCarrying_Water = 10,
-    eCarrying_Body = 11,
-    eCarrying_Kindling = 15,
-    eCarrying_EmptyBowl = 17,
-    eCarrying_Tool = 18,
-    eCarrying_Pot = 19,
-    eCarrying_Bounty = 23,
-    eCarrying_LabEquip1 = 24,
-    eCarrying_Honey = 41,
-};
+#include "sim/villagers/villager_ids.h"
 
 // Topics of likes and dislikes the scripts test.
 enum ScriptTopic : int32_t {

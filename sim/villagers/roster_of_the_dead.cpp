@@ -17,7 +17,6 @@
 namespace {
 
 constexpr int kMatingAge = 360;
-constexpr int kItemBody = 11;
 constexpr int kGraveLayer = 6;
 constexpr int kGraveDepth = 34;
 constexpr int kFrames = 4;
@@ -215,7 +214,7 @@ void CRosterOfTheDead::PruneBurials() {
     for (int32_t& burier : buriers_) {
         if (burier == -1) continue;
         const bool carrying = village.IsSlotInUse(burier) && village.GetVillager(burier)->GetPhysiology().GetHealth() >= 1 &&
-                              village.GetVillager(burier)->GetCarriedItem() == kItemBody;
+                              village.GetVillager(burier)->GetCarriedItem() == eCarrying_Body;
         if (carrying) continue;
         burier = -1;
         --activeBurials_;

@@ -13,7 +13,6 @@
 using namespace VillageFilters;
 
 namespace {
-constexpr int kTopicCrowds = 1;
 constexpr BehaviorId kCelebrating = 82;
 constexpr BehaviorId kRunningAway = 7;
 constexpr BehaviorId kListeningToStory = 96;

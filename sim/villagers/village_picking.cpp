@@ -5,6 +5,7 @@
 #include "engine/game.h"
 #include "game/camera.h"
 #include "game/research_levels.h"
+#include "sim/villagers/life_ids.h"
 #include "sim/villagers/village_filters.h"
 #include "sim/villagers/villager_manager.h"
 
@@ -17,7 +18,6 @@ constexpr int kChildPickRise = 18;
 constexpr int kAdultPickRise = 14;
 constexpr int kFindMargin = 10;
 constexpr int kChiefRobe = 29;
-constexpr int kTopicDancing = 40;
 constexpr int kMatingAge = 360;
 
 }  // namespace
@@ -71,7 +71,7 @@ void CVillagerManager::MakeChief(CVillager& v) {
     body.SetChief(true);
     body.SetChiefCandidate(false);
     v.GetIdentity().SetClothes(kChiefRobe);
-    v.RemoveDislikeTopic(kTopicDancing);
+    v.RemoveDislikeTopic(LifeIds::kTopicDancing);
 }
 
 int CVillagerManager::GetChiefWorkObject() {

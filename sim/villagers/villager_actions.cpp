@@ -20,7 +20,6 @@
 namespace {
 
 constexpr int kStringNothing = 261;
-constexpr int kTopicRunning = 38;
 constexpr int kRun = 300;
 constexpr int kStroll = 40;
 constexpr int kMinCoord = 2;

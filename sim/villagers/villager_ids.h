@@ -81,11 +81,38 @@ enum eSpeed : int32_t {
 enum ObjectId : int32_t;
 enum WaypointId : int32_t;
 
+// The items a villager carries, by the numbers the saved records use.
+enum CarriedItem : int32_t {
+    eCarrying_Berries = 0,
+    eCarrying_Rocks = 1,
+    eCarrying_Feathers = 2,
+    eCarrying_Baby = 3,
+    eCarrying_Wood = 4,
+    eCarrying_Laundry = 5,
+    eCarrying_Crops = 6,
+    eCarrying_Flowers = 7,
+    eCarrying_Fish = 8,
+    eCarrying_Crab = 9,
+    eCarrying_Water = 10,
+    eCarrying_Body = 11,
+    eCarrying_Kindling = 15,
+    eCarrying_EmptyBowl = 17,
+    eCarrying_Tool = 18,
+    eCarrying_Pot = 19,
+    eCarrying_Bounty = 23,
+    eCarrying_LabEquip1 = 24,
+    eCarrying_Honey = 41,
+    eCarrying_SmokingStick = 42,
+};
+
 // The carried item a pregnant villager holds: her baby.
-constexpr int kItemBaby = 3;
+constexpr int kItemBaby = eCarrying_Baby;
 
 // Topics of likes and dislikes that the villager code tests by number.
+constexpr int kTopicCrowds = 1;
+constexpr int kTopicRunning = 38;
 constexpr int kTopicJumping = 48;
+constexpr int kTopicStories = 71;
 constexpr int kTopicCount = 79;
 
 // Award numbers granted by the records.

@@ -19,8 +19,6 @@ namespace {
 constexpr int kLayerHeld = 9;
 constexpr int kLayerDead = 4;
 constexpr int kLayerSwimming = 2;
-constexpr int kItemBaby = 3;
-constexpr int kItemSmokingStick = 42;
 constexpr int kFirstCollectable = 52;
 
 constexpr ImageId kSpriteImages[CVillagerManager::eSprite_Count] = {
@@ -291,7 +289,7 @@ void CVillagerManager::DrawVillager(int slot) {
     int item = v.GetCarriedItem();
     float zoom = queue.GetZoom();
     ruaPoint itemPoint(p.x, p.y + static_cast<int>(18.0f * zoom * s));
-    bool itemShows = !deep || item == kItemSmokingStick;
+    bool itemShows = !deep || item == eCarrying_SmokingStick;
     if ((facing == 0 || facing == 3 || facing == 4) && itemShows) DrawCarriedItem(v, itemPoint.x, itemPoint.y);
 
     if (deep && !v.IsHeld() && frame != 9) {
@@ -449,7 +447,6 @@ constexpr Founder kFounders[7] = {{1465, 814, 380, 200, true}, {1476, 775, 380, 
                                   {1161, 700, 380, 0, false},  {1183, 750, 60, 0, false},
                                   {1240, 840, 120, 40, false}, {1250, 840, 380, 200, false},
                                   {1230, 810, 380, 200, true}};
-constexpr int kTopicRunning = 38;
 }  // namespace
 
 void CVillagerManager::SpawnFounders() {
