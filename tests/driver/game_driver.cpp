@@ -80,6 +80,9 @@ bool ParseWatch(const std::vector<std::string>& lines, std::vector<WatchCommand>
             ok = (in >> c.a) && c.a >= 0;
         } else if (ok && (c.action == "focus" || c.action == "enter")) {
             ok = static_cast<bool>(in >> c.a);
+        } else if (ok && c.action == "start") {
+            ok = (in >> c.a >> c.b) && c.a >= 0 && c.a < CVillagerManager::kSlots;
+            c.d = ok && (in >> c.c) ? 1 : 0;
         } else if (ok) {
             ok = c.action == "dump" || c.action == "close";
         }
@@ -148,6 +151,14 @@ void GameWatch::OnFrame(const plat::Surface16& screen, int frame) {
             if (game && app) {
                 if (ruaScene* screen = app->GetScreen(game->GetSceneState())) screen->SetActive(false);
                 game->SetSceneState(c.a);
+            }
+        } else if (c.action == "start") {
+            // As a drop on a work place would: the old plan goes first.
+            CVillagerManager& village = CVillagerManager::GetInstance();
+            if (village.IsSlotInUse(c.a)) {
+                CVillager* v = village.GetVillager(c.a);
+                v->ClearActions();
+                v->StartBehavior(c.b, c.d ? CBehaviorArgs(c.c) : CBehaviorArgs());
             }
         }
     }

@@ -22,6 +22,9 @@
 //             enter SCENE     the current screen leaves for that scene state, as
 //                             its own buttons would (a shortcut past screens
 //                             that are not there yet)
+//             start SLOT ID [ARG]  the villager in that slot drops its plan and
+//                             starts behaviour ID, its block's first number ARG
+//                             (a shortcut past the work places' own handlers)
 #include <ostream>
 #include <string>
 #include <vector>
@@ -37,7 +40,7 @@ struct WatchCommand {
     int when = 0;
     std::string action;
     std::string name;  // shot
-    int a = 0, b = 0, c = 0, d = 0;
+    int a = 0, b = 0, c = 0, d = 0;  // start: slot, id, argument, whether given
     bool fired = false;
     std::string text;  // the line, for reports
 };
