@@ -10,6 +10,7 @@
 #include "sim/villagers/roster_of_the_dead.h"
 #include "sim/villagers/village_new_game.h"
 #include "sim/villagers/villager_manager.h"
+#include "sim/world/island_scenery.h"
 #include "sim/world/world_new_game.h"
 
 namespace {
@@ -36,4 +37,8 @@ void InstallGame() {
     game->SetNewGameVillage(&CVillageNewGame::GetInstance());
     CProgressEvents::Install(&CProgressReceiver::GetInstance());
     CStatistics::GetInstance().SetSolvedPuzzleCounter(CountSolvedPuzzles);
+    // The scenery listens to the research levels from its making on, so a
+    // saved game's research, raised step by step as it loads, opens the
+    // herbs' hotspots.
+    CIslandScenery::GetInstance();
 }

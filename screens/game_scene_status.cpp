@@ -21,6 +21,7 @@
 #include "sim/villagers/roster_of_the_dead.h"
 #include "sim/villagers/villager_manager.h"
 #include "sim/world/content_map.h"
+#include "sim/world/sharks.h"
 
 using namespace GameSceneText;
 
@@ -141,7 +142,6 @@ int HutStage(int) { return 0; }                               // CHutsPuzzle::Ge
 bool IsNearClam(int, int) { return false; }                   // CDoorKeysPuzzle::IsNearClam
 bool IsOnPearl(int, int) { return false; }                    // CDoorKeysPuzzle::IsOnPearl
 bool IsOnStatue(int, int) { return false; }                   // CPrincessStatuePuzzle::HitTest
-int SharksNear(int, int, int) { return 0; }                   // CSharks::CountNear
 const char* BuriedNameAt(int x, int y) {
     const CGrave* grave = CRosterOfTheDead::GetInstance().GraveAt(x, y);
     const CDeadVillagerRecord* record = grave ? CRosterOfTheDead::GetInstance().GetRecord(grave->recordIndex) : nullptr;
@@ -427,7 +427,7 @@ void CGameScene::ShowDragHint(int wx, int wy) {
         o->SetHeadDirection(kHeadTowardViewer);
         return;
     }
-    if (int sharks = SharksNear(wx, wy, 50); sharks > 0) {
+    if (int sharks = CSharks::GetInstance().CountNear(wx, wy, 50); sharks > 0) {
         hint(sharks >= 2 ? 209 : 208);
         return;
     }

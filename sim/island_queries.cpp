@@ -20,6 +20,7 @@ bool IsHutBuilt(int) { return false; }
 int GetHutProgressPercent(int) { return 0; }
 bool HasHoney() { return false; }
 bool StatueHasRoomForPusher() { return false; }
+bool AreSharksGone() { return false; }
 
 int CountGraves() { return CRosterOfTheDead::GetInstance().CountGraves(); }
 

@@ -28,6 +28,8 @@ bool IsHutBuilt(int hut);
 int GetHutProgressPercent(int hut);
 bool HasHoney();
 bool StatueHasRoomForPusher();
+// The sharks puzzle has sent the sharks away for good.
+bool AreSharksGone();
 
 // The graves of the roster of the dead.
 int CountGraves();
