@@ -319,7 +319,9 @@ void CGameScene::Tick() {
         CParticles::GetInstance().Update();
         // CSharks::Update joins here.
         CParticleEmitters::GetInstance().Update();
-        // CIslandScenery::UpdateAmbience joins here.
+        // CIslandScenery::UpdateAmbience joins here; it ends with the
+        // positional sounds' update, which stands here until then.
+        CSoundSources::GetInstance().Update();
     }
     // 9. The camera, also while stopped.
     CCamera::GetInstance().Update();
