@@ -276,6 +276,8 @@ private:
     }
     void AppendTimed(CAction action, int seconds);
     void UpdateAttachments();
+    // Under a few potions a villager sparkles now and then.
+    void SparkleUnderPotion();
     void RemoveAttachmentAt(int i);
     void ChooseStartSpot(int x, int y);
 
