@@ -32,6 +32,7 @@
 #include "sim/puzzles/puzzle_manager.h"
 #include "sim/villagers/villager_manager.h"
 #include "sim/world/content_map.h"
+#include "sim/world/events/island_event_manager.h"
 #include "sim/world/hummingbirds.h"
 #include "sim/world/island_map.h"
 #include "sim/world/particles.h"
@@ -87,7 +88,7 @@ constexpr CAppStep kFreeResources[] = {
 
 // Shutdown step 7, after the display font is gone.
 constexpr CAppStep kDestroyManagers[] = {
-    {"DestroyIslandEvents", nullptr},  // the island event manager (sim/world/events)
+    {"DestroyIslandEvents", CIslandEventManager::Destroy},
     {"DestroyDragonflies", CDragonflies::Destroy},
     {"DestroyMessageBanner", CMessageBanner::Destroy},
     {"DestroyPopulationWatch", CPopulationWatch::Destroy},

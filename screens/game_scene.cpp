@@ -37,6 +37,7 @@
 #include "sim/puzzles/puzzle_manager.h"
 #include "sim/villagers/roster_of_the_dead.h"
 #include "sim/villagers/villager_manager.h"
+#include "sim/world/events/island_event_manager.h"
 #include "sim/world/island_map.h"
 #include "sim/world/particles.h"
 #include "sim/world/sound_sources.h"
@@ -361,8 +362,7 @@ void CGameScene::ScheduleIslandEvent(uint32_t wall) {
             stats.GetNumberEvents() == 0 ? now + kSecondEventGap : now + (8 + randN(8)) * kHour;
         CSoundBank::GetInstance()->Play(eSound_ChimesLow2);
         stats.AddIslandEvents(1);
-        // CIslandEventManager::RunRandomEvent (this screen as the owner) joins
-        // here once the island events exist; it runs modally.
+        CIslandEventManager::Get().RunRandomEvent(this);
         return;
     }
     if (slowTickTimer_ - wall > 3u) {
