@@ -38,6 +38,7 @@
 #include "sim/villagers/roster_of_the_dead.h"
 #include "sim/villagers/villager_manager.h"
 #include "sim/world/birds.h"
+#include "sim/world/events/island_event_manager.h"
 #include "sim/world/island_map.h"
 #include "sim/world/island_scenery.h"
 #include "sim/world/map_overlays.h"
@@ -368,8 +369,7 @@ void CGameScene::ScheduleIslandEvent(uint32_t wall) {
             stats.GetNumberEvents() == 0 ? now + kSecondEventGap : now + (8 + randN(8)) * kHour;
         CSoundBank::GetInstance()->Play(eSound_ChimesLow2);
         stats.AddIslandEvents(1);
-        // CIslandEventManager::RunRandomEvent (this screen as the owner) joins
-        // here once the island events exist; it runs modally.
+        CIslandEventManager::Get().RunRandomEvent(this);
         return;
     }
     if (slowTickTimer_ - wall > 3u) {

@@ -19,6 +19,7 @@ bool IsRainLiftRepaired() { return false; }
 bool IsHutBuilt(int) { return false; }
 int GetHutProgressPercent(int) { return 0; }
 bool HasHoney() { return false; }
+void SetHoney(int) {}
 bool StatueHasRoomForPusher() { return false; }
 bool AreSharksGone() { return false; }
 

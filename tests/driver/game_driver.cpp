@@ -186,6 +186,8 @@ void DumpState(std::ostream& out, int frame) {
     out << "tech_points " << CTechPoints::GetInstance().GetTotal() << "\n";
     out << "start_time " << CStatistics::GetInstance().GetStartTime() << "\n";
     out << "game_clock " << game->GetElapsedSeconds() << "\n";
+    out << "island_events next " << game->GetBlock().nextIslandEventTime << " count "
+        << CStatistics::GetInstance().GetNumberEvents() << "\n";
     ruaPoint camera = CCamera::GetInstance().GetPosition();
     out << "view speed " << game->GetSpeedSetting() << " camera " << camera.x << "," << camera.y << " selected "
         << game->GetSelectedVillager() << "\n";

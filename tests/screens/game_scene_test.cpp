@@ -24,6 +24,9 @@
 #include "sim/villagers/villager_manager.h"
 #include "sim/world/content_map.h"
 #include "sim/world/sound_sources.h"
+#include "sim/world/events/island_event_dialog.h"
+#include "sim/world/events/island_event_manager.h"
+#include "tests/sim/world/events/event_fakes.h"
 #include "tests/screens/screens_fixture.h"
 
 namespace {
@@ -56,12 +59,18 @@ protected:
             else
                 table.Register(id, [](CVillager&) {});
         }
+        // No island event of the game's own: a due event finds nothing to
+        // show, unless a test puts in one of its own.
+        for (int id = CIslandEventManager::kFirstId; id <= CIslandEventManager::kLastId; ++id)
+            CIslandEventManager::Get().SetEvent(id, nullptr);
         scene = CGameScene::Create();
         scene->SetActive(true);
     }
     void TearDown() override {
         scene->SetActive(false);
         CGameScene::Destroy();
+        CIslandEventManager::SetDialogRunner(nullptr);
+        CIslandEventManager::Destroy();
         plat::SetRandSource({});
         Village().Init();
         CContentMap::GetInstance().Clear();
@@ -197,6 +206,25 @@ TEST_F(GameSceneTest, IslandEventsComeAtTheSavedTimeThenAfter1800ThenAfter8To15H
     EXPECT_EQ(gap % 3600, 0u);
     EXPECT_GE(gap, 8u * 3600);
     EXPECT_LE(gap, 15u * 3600);
+}
+
+TEST_F(GameSceneTest, ADueEventIsCountedThenShownOverTheScreen) {
+    Make(0, 0, 400, 1000, 1000);
+    auto* event = new event_test::FakeEvent;
+    CIslandEventManager::Get().SetEvent(3, event);
+    std::vector<ruaScene*> owners;
+    int countWhenShown = -1;
+    CIslandEventManager::SetDialogRunner([&](CIslandEventDialog& dialog, ruaScene* owner) {
+        owners.push_back(owner);
+        countWhenShown = CStatistics::GetInstance().GetNumberEvents();
+        dialog.OnEvent(eEvent_Clicked, CIslandEventDialog::eButton_OK);
+    });
+    game->GetBlock().nextIslandEventTime = Now();
+    scene->Tick();
+    EXPECT_EQ(owners, std::vector<ruaScene*>{scene});
+    EXPECT_EQ(countWhenShown, 1);
+    EXPECT_EQ(event->applies, 1);
+    EXPECT_EQ(game->GetBlock().nextIslandEventTime, Now() + 1800);
 }
 
 TEST_F(GameSceneTest, AnEventWaitsForAGrownVillager) {
