@@ -6,7 +6,11 @@
 #include "sim/progress/collections.h"
 #include "sim/progress/progress_receiver.h"
 #include "sim/progress/tip_manager.h"
+#include "sim/puzzles/beehive_puzzle.h"
+#include "sim/puzzles/chief_puzzle.h"
+#include "sim/puzzles/fire_puzzle.h"
 #include "sim/puzzles/puzzle_manager.h"
+#include "sim/puzzles/weather_dance_puzzle.h"
 #include "sim/villagers/roster_of_the_dead.h"
 #include "sim/villagers/village_new_game.h"
 #include "sim/villagers/villager_manager.h"
@@ -37,6 +41,12 @@ void InstallGame() {
     game->SetNewGameVillage(&CVillageNewGame::GetInstance());
     CProgressEvents::Install(&CProgressReceiver::GetInstance());
     CStatistics::GetInstance().SetSolvedPuzzleCounter(CountSolvedPuzzles);
+    // Each puzzle object takes its place in the manager as it is built.
+    CPuzzleManager& puzzleObjects = CPuzzleManager::GetInstance();
+    puzzleObjects.SetObject(CPuzzleManager::eObject_Chief, &CChiefPuzzle::GetInstance());
+    puzzleObjects.SetObject(CPuzzleManager::eObject_Beehive, &CBeehivePuzzle::GetInstance());
+    puzzleObjects.SetObject(CPuzzleManager::eObject_WeatherDance, &CWeatherDancePuzzle::GetInstance());
+    puzzleObjects.SetObject(CPuzzleManager::eObject_Fire, &CFirePuzzle::GetInstance());
     // The scenery listens to the research levels from its making on, so a
     // saved game's research, raised step by step as it loads, opens the
     // herbs' hotspots.

@@ -17,6 +17,8 @@
 #include "screens/roster_of_the_dead_dialog.h"
 #include "sim/island_queries.h"
 #include "sim/progress/tip_manager.h"
+#include "sim/puzzles/beehive_puzzle.h"
+#include "sim/puzzles/fire_puzzle.h"
 #include "sim/puzzles/puzzle_manager.h"
 #include "sim/villagers/roster_of_the_dead.h"
 #include "sim/villagers/villager_manager.h"
@@ -123,13 +125,13 @@ constexpr int kHeadTowardViewer = 7;
 // What the puzzles' own objects will answer once they exist; until then the
 // island holds none of it (no burn time, no potion, nothing dug or standing).
 namespace PuzzleState {
-uint32_t FireSecondsLeft() { return 0; }                      // CFirePuzzle::GetBurnSecondsLeft
+uint32_t FireSecondsLeft() { return CFirePuzzle::GetInstance().GetBurnSecondsLeft(); }
 bool IsBathRepaired() { return false; }                       // CBathsPuzzle::IsRepaired
 bool HasPotion() { return false; }                            // CPotionBrewing::HasPotion
 uint32_t PotionSecondsLeft() { return 0; }                    // CAlchemyTable::GetSecondsLeft
 int HerbsNeeded() { return 0; }                               // CAlchemyTable::GetHerbsNeeded
 bool IsLabRestored() { return false; }                        // CAlchemyLabPuzzle::IsRestored
-int HoneyAmount() { return 0; }                               // CBeehivePuzzle honey amount
+int HoneyAmount() { return CBeehivePuzzle::GetInstance().GetHoney(); }
 int StatueStage() { return 0; }                               // CPrincessStatuePuzzle stage
 uint32_t StatueSecondsLeft() { return 0; }                    // CPrincessStatuePuzzle::GetSecondsLeft
 uint32_t TreeSecondsUntilGrown(int) { return 0; }             // COrchardPuzzle::GetSecondsUntilGrown

@@ -427,6 +427,17 @@ void CVillager::RemoveTimedEffect(CVillagerAttachment* source, int* handle) {
     }
 }
 
+bool CVillager::DetachTimedEffect(CVillagerAttachment* source, int handle) {
+    for (int i = 0; i < attachmentCount_; ++i) {
+        if (attachments_[i].source != source || attachments_[i].handle != handle) continue;
+        for (int j = i; j + 1 < attachmentCount_; ++j) attachments_[j] = attachments_[j + 1];
+        --attachmentCount_;
+        source->OnDetach(*this, handle);
+        return true;
+    }
+    return false;
+}
+
 void CVillager::RemoveAllTimedEffects() {
     while (attachmentCount_ > 0) RemoveAttachmentAt(0);
 }

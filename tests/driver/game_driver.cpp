@@ -19,6 +19,8 @@
 #include "platform/window/headless_window.h"
 #include "sim/progress/awards.h"
 #include "sim/progress/tip_manager.h"
+#include "sim/puzzles/beehive_puzzle.h"
+#include "sim/puzzles/fire_puzzle.h"
 #include "sim/puzzles/puzzle_manager.h"
 #include "sim/villagers/villager_manager.h"
 
@@ -205,6 +207,18 @@ void DumpProgress(std::ostream& out) {
     out << "\nawards";
     for (int id = 0; id < CAwards::kCount; ++id) out << (id ? "," : " ") << (CAwards::GetInstance().IsAwarded(id) ? 1 : 0);
     out << "\ncurrent_instruction " << CTipManager::GetInstance().GetCurrentInstruction() << "\n";
+    DumpPuzzles(out);
+}
+
+// One line per puzzle object with a state of its own.
+void DumpPuzzles(std::ostream& out) {
+    const CFirePuzzle& fire = CFirePuzzle::GetInstance();
+    out << "fire burning " << fire.IsBurning() << " left " << fire.GetBurnSecondsLeft() << " wood " << fire.HasWood()
+        << " kindling " << fire.HasKindling() << " water " << fire.GetWaterCount() << " total "
+        << fire.GetTotalBurnSeconds() << "\n";
+    const CBeehivePuzzle& hive = CBeehivePuzzle::GetInstance();
+    out << "beehive honey " << hive.GetHoney() << " calmed " << hive.IsCalmed() << " smoking " << hive.IsSmoking()
+        << " bees " << hive.AreBeesSwarming() << "\n";
 }
 
 void DumpVillagers(std::ostream& out) {

@@ -69,8 +69,11 @@ void DumpState(std::ostream& out, int frame);
 // The settings file: its size and, when it reads as one, its fields.
 void DumpSettingsFile(std::ostream& out, const std::string& path);
 // "puzzles C0,...,C25", "awards A0,...,A9" (1 earned) and
-// "current_instruction TIP".
+// "current_instruction TIP", then DumpPuzzles.
 void DumpProgress(std::ostream& out);
+// "fire burning B left SECONDS wood W kindling K water N total SECONDS",
+// "beehive honey H calmed C smoking S bees B" (flags 0 or 1).
+void DumpPuzzles(std::ostream& out);
 // "villager SLOT name NAME sex S age A pos X,Y behavior B label "TEXT" health H
 // skills F,P,H,R,C carried I action T" for every slot in use.
 void DumpVillagers(std::ostream& out);
