@@ -46,6 +46,7 @@
 #include "sim/world/sharks.h"
 #include "sim/world/sound_sources.h"
 #include "sim/world/weather.h"
+#include "tools/developer_tools.h"
 
 using namespace GameSceneText;
 
@@ -237,6 +238,7 @@ void CGameScene::OnActivated(bool on) {
         CSoundBank::GetInstance()->MuteAllButClicks();
         return;
     }
+    if (CDeveloperTools* tools = CDeveloperTools::Get()) tools->OnGameScreenActivated();
     slowTickTimer_ = 0;
     game_->SetClothesChooserRequest(-1);
     game_->SetClothesConfirmRequest(-1);
@@ -455,6 +457,7 @@ void CGameScene::Draw() {
     display_->ResetClipRect();
     UpdateVillagerPanel();
     CParticles::GetInstance().DrawTopLayer();
+    if (CDeveloperTools* tools = CDeveloperTools::Get()) tools->Draw();
 }
 
 // --- Buttons and keys -------------------------------------------------------
@@ -546,6 +549,7 @@ bool CGameScene::OnEvent(int kind, int id) {
 }
 
 bool CGameScene::OnKey(int kind, int key, int ch) {
+    if (CDeveloperTools* tools = CDeveloperTools::Get(); tools && tools->OnKey(kind, key, ch)) return true;
     if (kind == 5) return OnChar(ch);
     if (kind == 6) return OnKeyDown(key);
     return false;

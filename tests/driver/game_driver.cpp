@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/game_app.h"
+#include "app/install_game.h"
 #include "app/run.h"
 #include "engine/scene.h"
 #include "game/camera.h"
@@ -72,6 +73,8 @@ bool ParseWatch(const std::vector<std::string>& lines, std::vector<WatchCommand>
         } else if (ok && c.action == "key") {
             ok = (in >> c.a) && c.a > 0 && c.a < 256;
             if (ok && !(in >> c.b)) c.b = 0;
+        } else if (ok && (c.action == "keydown" || c.action == "keyup")) {
+            ok = (in >> c.a) && c.a > 0 && c.a < 256;
         } else if (ok && c.action == "click") {
             ok = static_cast<bool>(in >> c.a >> c.b);
         } else if (ok && (c.action == "press" || c.action == "move" || c.action == "release")) {
@@ -125,6 +128,10 @@ void GameWatch::OnFrame(const plat::Surface16& screen, int frame) {
             host.CloseAt(now);
         } else if (c.action == "key") {
             host.TypeKeyAt(now, c.a, c.b);
+        } else if (c.action == "keydown" || c.action == "keyup") {
+            host.PostAt(now, plat::WindowEvent::Of(c.action == "keydown" ? plat::WindowEventType::KeyDown
+                                                                         : plat::WindowEventType::KeyUp,
+                                                   0, 0, c.a));
         } else if (c.action == "click") {
             host.MoveAt(now, c.a, c.b);
             host.PressAt(now, c.a, c.b);
@@ -251,8 +258,10 @@ void DumpSettingsFile(std::ostream& out, const std::string& path) {
     out << "[end]\n";
 }
 
-int RunGameFrom(const std::string& gameDir, std::ostream& out) {
-    plat::SetExePathOverride(gameDir + "/hamletta");
+int RunGameFrom(const std::string& gameDir, std::ostream& out, bool editors) {
+    // The editors program has a per-user folder of its own name.
+    plat::SetExePathOverride(gameDir + (editors ? "/hamletta-editors" : "/hamletta"));
+    if (editors) InstallEditors();
     out << "user_folder " << plat::UserFolder() << "\n";
     int status = RunGame();
     out << "exit " << status << "\n";

@@ -13,6 +13,8 @@
 //             dump            the state dump on the output
 //             close           the window's close box
 //             key VK [CHAR]   a key press (virtual-key number) and its character
+//             keydown VK | keyup VK  one key going down or up alone, so a key
+//                             (Tab) can be held over mouse steps
 //             click X Y       the pointer moves there, the left button goes down and up
 //             press X Y | move X Y | release X Y   one step of the pointer
 //             drag X1 Y1 X2 Y2  press at the first point, move to the second over
@@ -80,7 +82,8 @@ void DumpVillagers(std::ostream& out);
 
 // RunGame with the executable's folder pointed at gameDir (its images,
 // sounds, assets and rua.ini) and its seams installed; afterwards the
-// settings file of the per-user folder is dumped. Returns RunGame's status.
-int RunGameFrom(const std::string& gameDir, std::ostream& out);
+// settings file of the per-user folder is dumped. With editors, it runs as
+// the editors program does (InstallEditors first). Returns RunGame's status.
+int RunGameFrom(const std::string& gameDir, std::ostream& out, bool editors = false);
 
 }  // namespace hl_driver
