@@ -7,6 +7,7 @@
 #include "sim/progress/progress_receiver.h"
 #include "sim/progress/tip_manager.h"
 #include "sim/puzzles/puzzle_manager.h"
+#include "sim/puzzles/puzzle_objects.h"
 #include "sim/villagers/roster_of_the_dead.h"
 #include "sim/villagers/village_new_game.h"
 #include "sim/villagers/villager_manager.h"
@@ -32,6 +33,8 @@ void InstallGame() {
     game->SetRegionOwner(CGame::eOwner_Villagers, &villagers);
     game->SetRegionOwner(CGame::eOwner_Roster, &roster);
     game->SetRegionOwner(CGame::eOwner_Puzzles, &puzzles);
+    // The puzzle objects take their places in the manager.
+    PlacePuzzleObjects();
     game->SetNewGameWorld(&CWorldNewGame::GetInstance());
     game->SetNewGameVillage(&CVillageNewGame::GetInstance());
     CProgressEvents::Install(&CProgressReceiver::GetInstance());

@@ -20,6 +20,7 @@ bool IsHutBuilt(int) { return false; }
 int GetHutProgressPercent(int) { return 0; }
 bool HasHoney() { return false; }
 bool StatueHasRoomForPusher() { return false; }
+void ClearSharks() {}  // STAND-IN: becomes CSharks::Clear
 
 int CountGraves() { return CRosterOfTheDead::GetInstance().CountGraves(); }
 

@@ -28,6 +28,9 @@ bool IsHutBuilt(int hut);
 int GetHutProgressPercent(int hut);
 bool HasHoney();
 bool StatueHasRoomForPusher();
+// The sharks off the north shore all leave. STAND-IN until the sharks swim
+// in the game (CSharks::Clear): there are none to send away yet.
+void ClearSharks();
 
 // The graves of the roster of the dead.
 int CountGraves();

@@ -2,6 +2,11 @@
 
 #include "sim/behaviours/behavior_args.h"
 #include "sim/progress/collections.h"
+#include "sim/puzzles/alchemy_lab_puzzle.h"
+#include "sim/puzzles/alchemy_table.h"
+#include "sim/puzzles/aromatherapy_puzzle.h"
+#include "sim/puzzles/potion_brewing.h"
+#include "sim/puzzles/sharks_puzzle.h"
 #include "sim/villagers/villager.h"
 
 CDropTargets& CDropTargets::GetInstance() {
@@ -15,6 +20,21 @@ CDropTargets& CDropTargets::GetInstance() {
 // aromatherapy burners (herbs), the orchard, the beehive, the door keys, the
 // sharks, the roster of the dead, and the fire again for water, last of all.
 CDropTargets::CDropTargets() {
+    // 3rd: the alchemy lab's pieces.
+    for (int id = eCarrying_AlchemyLabPiece1; id <= eCarrying_AlchemyLabPiece5; ++id)
+        Register(id, &CAlchemyLabPuzzle::GetInstance());
+    // 4th: the herbs go to the table, then the pot; Herb 3 also to the burners.
+    for (int id = eCarrying_Herb1; id <= eCarrying_Herb7; ++id) {
+        Register(id, &CAlchemyTable::GetInstance());
+        Register(id, &CPotionBrewing::GetInstance());
+    }
+    Register(eCarrying_Herb3, &CAromatherapyPuzzle::GetInstance());
+    // 6th: the smoking stick, to the burners after the beehive (whose own
+    // registrations of 41 and 42 come first).
+    Register(eCarrying_SmokingStick, &CAromatherapyPuzzle::GetInstance());
+    // 8th: the shark charmer's vial.
+    Register(eCarrying_SharkCharmerVial, &CSharksPuzzle::GetInstance());
+    // 10th: the collectables and pickups.
     for (int id = kFirstCollectable; id < kItemCount; ++id) Register(id, &CCollections::GetInstance());
 }
 

@@ -24,6 +24,7 @@
 #include "sim/progress/collections.h"
 #include "sim/progress/tip_manager.h"
 #include "sim/puzzles/puzzle_manager.h"
+#include "sim/puzzles/puzzle_objects.h"
 #include "sim/villagers/roster_of_the_dead.h"
 #include "tests/fuzz/villager_record_check.h"
 #include "tests/support/temp_dir.h"
@@ -69,6 +70,8 @@ struct Env {
         game->SetRegionOwner(CGame::eOwner_Tips, &tips);
         game->SetRegionOwner(CGame::eOwner_Puzzles, &puzzles);
         game->SetRegionOwner(CGame::eOwner_Roster, &roster);
+        // The puzzle objects, placed as the game places them.
+        PlacePuzzleObjects();
         CGame::GetInstance()->NewGame();
         CGame::GetInstance()->Save(9);
         newGame = Read(9);

@@ -96,8 +96,22 @@ inline std::vector<uint8_t> WellFormedGame(uint32_t seed, const char* name, uint
         w.U8(kTips.offset + 32 * t + 20, static_cast<uint8_t>(file[12 + kTips.offset + 32 * t + 20] & 1));
     }
     w.I32(kTips.offset + 2944, -1);
-    // The puzzle area's stamp.
+    // The puzzle area's stamp, and the records whose values the puzzles check
+    // or read as flags: the alchemy lab's pieces hidden or installed on the
+    // map, the brewing pot's recipe count, the sharks' and the burners' flags.
     w.U32(kPuzzles.offset, 685);
+    const size_t lab = kPuzzles.offset + 229;
+    for (uint32_t i = 0; i < 5; ++i) {
+        w.I32(lab + 4 * i, static_cast<int32_t>((seed + i) % 2 * 2));
+        w.I32(lab + 20 + 8 * i, static_cast<int32_t>((seed * 211 + i * 401) % 2048));
+        w.I32(lab + 24 + 8 * i, static_cast<int32_t>((seed * 307 + i * 193) % 2048));
+    }
+    w.I32(kPuzzles.offset + 482 + 100, static_cast<int32_t>(seed % 100));
+    // Herbs in the pot and on the table are not saved: a load counts both again.
+    w.I32(kPuzzles.offset + 4 + 8 * 16, 0);
+    w.I32(kPuzzles.offset + 4 + 8 * 17, 0);
+    w.U8(kPuzzles.offset + 417, static_cast<uint8_t>(seed & 1));
+    for (size_t b = 418; b < 430; ++b) w.U8(kPuzzles.offset + b, static_cast<uint8_t>(file[12 + kPuzzles.offset + b] & 1));
     w.I32(kSaveVersion.offset, 1002);
     w.I32(kDifficulty.offset, static_cast<int32_t>(seed % 3));
     w.F32(kSoundVolume.offset, 0.25f);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -40,6 +41,12 @@ CBehaviorArgs BlockFor(int id) {
     }
 }
 
+// Groups written in parts by separate changes, and the ids written so far.
+const std::map<std::string, std::set<int>> kPartlyWritten = {
+    {"puzzle work", {174, 175, 189}},
+    {"potions", {111, 112, 113, 115, 163}},
+};
+
 bool GroupWritten(const Group& g) {
     const CBehavior& table = CBehavior::GetInstance();
     for (int id : g.ids)
@@ -58,13 +65,16 @@ TEST(BehaviorLedger, EveryIdHasItsPlace) {
     const CBehavior& table = CBehavior::GetInstance();
     for (int id : kEmptyScripts) EXPECT_TRUE(table.HasScript(id));
     for (int id : kNoScript) EXPECT_FALSE(table.HasScript(id));
-    // A group is written whole or not yet at all, and its scripts take the
-    // block exactly when they read one.
+    // A group is written whole or not yet at all (or, when written in parts,
+    // has exactly the ids written so far), and its scripts take the block
+    // exactly when they read one.
     for (const Group& g : Groups()) {
-        if (!GroupWritten(g)) continue;
+        const auto part = kPartlyWritten.find(g.name);
+        if (part == kPartlyWritten.end() && !GroupWritten(g)) continue;
         for (int id : g.ids) {
-            EXPECT_TRUE(table.HasScript(id)) << g.name << " " << id;
-            EXPECT_EQ(table.TakesParams(id), kWithParams.count(id) == 1) << id;
+            const bool written = part == kPartlyWritten.end() || part->second.count(id) == 1;
+            EXPECT_EQ(table.HasScript(id), written) << g.name << " " << id;
+            if (written) EXPECT_EQ(table.TakesParams(id), kWithParams.count(id) == 1) << id;
         }
     }
     for (const char* mine : {"reactions", "chief", "children"})
@@ -133,7 +143,7 @@ TEST_F(AllScriptsTest, EveryWrittenScriptRunsForEveryKindOfVillager) {
             }
         }
     }
-    EXPECT_GE(ran.size(), size_t{23 + 12 + 13 + 5});
+    EXPECT_GE(ran.size(), size_t{23 + 12 + 13 + 5 + 5 + 3});
     // Most plans are carried out to their end within the minute and a half.
     EXPECT_GT(finished, runs / 3) << finished << " of " << runs;
 }

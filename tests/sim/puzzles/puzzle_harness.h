@@ -21,7 +21,8 @@
 //   the puzzle counters and their objects (objects a test installs are taken
 //   out again), tips, awards, collections, statistics, food and tech points,
 //   sunny dry weather;
-// - the tip manager's bubbles recorded instead of shown (Bubbles).
+// - the tip manager's bubbles recorded instead of shown (Bubbles), and the
+//   tips still waiting for a screen (PendingTips).
 // RecordingPuzzle counts every call the manager makes, for the manager's own
 // tests and for a puzzle's neighbours.
 #include <gtest/gtest.h>
@@ -94,6 +95,9 @@ protected:
     }
     void TearDown() override {
         draws.reset();
+        // The installed objects go back to a new game's state before they
+        // leave: the drop targets still reach them in later tests.
+        CPuzzleManager::GetInstance().ResetAll();
         for (int i = 0; i < CPuzzleManager::kObjects; ++i) CPuzzleManager::GetInstance().SetObject(i, nullptr);
         ResetProgress();
         CTipManager::GetInstance().SetBubbleRunner(nullptr);
@@ -105,6 +109,23 @@ protected:
         draws.reset();  // its end puts the real generator back, so it goes first
         draws = std::make_unique<testing_support::ScriptedDraws>(values);
         return *draws;
+    }
+    // Puts the object in its place in the manager and starts a new game.
+    template <class T>
+    T& Install(int object, T& puzzle) {
+        CPuzzleManager::GetInstance().SetObject(object, &puzzle);
+        CPuzzleManager::GetInstance().ResetAll();
+        return puzzle;
+    }
+    // The tips queued for a screen and not yet shown, in slot order.
+    static std::vector<int> PendingTips() {
+        std::vector<int> tips;
+        for (int slot = 0; slot < CTipManager::kPendingSlots; ++slot) {
+            int key = -1, tip = 0;
+            CTipManager::GetInstance().GetPending(slot, &key, &tip);
+            if (key != -1) tips.push_back(tip);
+        }
+        return tips;
     }
     CVillager* Child(int slot, int feetX, int feetY, int age = 200) { return Adult(slot, feetX, feetY, age); }
     CVillager* Elder(int slot, int feetX, int feetY) { return Adult(slot, feetX, feetY, 1100); }
