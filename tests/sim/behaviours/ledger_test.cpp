@@ -44,7 +44,6 @@ CBehaviorArgs BlockFor(int id) {
 // Groups written in parts by separate changes, and the ids written so far.
 const std::map<std::string, std::set<int>> kPartlyWritten = {
     {"puzzle work", {174, 175, 189}},
-    {"potions", {111, 112, 113, 115, 163}},
 };
 
 bool GroupWritten(const Group& g) {
@@ -74,10 +73,12 @@ TEST(BehaviorLedger, EveryIdHasItsPlace) {
         for (int id : g.ids) {
             const bool written = part == kPartlyWritten.end() || part->second.count(id) == 1;
             EXPECT_EQ(table.HasScript(id), written) << g.name << " " << id;
-            if (written) EXPECT_EQ(table.TakesParams(id), kWithParams.count(id) == 1) << id;
+            if (written) {
+                EXPECT_EQ(table.TakesParams(id), kWithParams.count(id) == 1) << id;
+            }
         }
     }
-    for (const char* mine : {"reactions", "chief", "children"})
+    for (const char* mine : {"reactions", "chief", "children", "potions"})
         for (const Group& g : Groups())
             if (!std::strcmp(g.name, mine)) {
                 EXPECT_TRUE(GroupWritten(g)) << mine;
@@ -143,7 +144,7 @@ TEST_F(AllScriptsTest, EveryWrittenScriptRunsForEveryKindOfVillager) {
             }
         }
     }
-    EXPECT_GE(ran.size(), size_t{23 + 12 + 13 + 5 + 5 + 3});
+    EXPECT_GE(ran.size(), size_t{23 + 12 + 13 + 5 + 24 + 3});
     // Most plans are carried out to their end within the minute and a half.
     EXPECT_GT(finished, runs / 3) << finished << " of " << runs;
 }
