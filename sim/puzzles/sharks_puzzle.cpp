@@ -3,13 +3,13 @@
 #include "engine/game.h"
 #include "game/sound_bank.h"
 #include "game/sound_table.h"
-#include "sim/island_queries.h"
 #include "sim/progress/tip_manager.h"
 #include "sim/progress/villager_effects.h"
 #include "sim/puzzles/puzzle_manager.h"
 #include "sim/villagers/villager.h"
 #include "sim/world/content_map.h"
 #include "sim/world/particles.h"
+#include "sim/world/sharks.h"
 
 namespace {
 constexpr int kTipSharksGone = 710;
@@ -47,7 +47,7 @@ void CSharksPuzzle::OnPutDown(CVillager* villager, int itemId) {
         const bool charmed = villager->HasTimedEffect(&effects, eEffect_SharkCharmB);
         if (charmed) {
             sharksGone_ = 1;
-            IslandQueries::ClearSharks();
+            CSharks::GetInstance().Clear();
         }
         CSoundBank::GetInstance()->Play(eSound_FireWhoosh);
         for (int i = 0; i < kSplashes; ++i) {

@@ -12,45 +12,53 @@ constexpr int kUnlimited = 0;
 constexpr int kNoOwner = -1;
 constexpr int kUntilRemoved = 0;
 
-// Takes the first attachment of the source off the villager and releases it.
-void Detach(CVillager& villager, CVillagerAttachment& source) {
-    int handle = -1;
-    villager.RemoveTimedEffect(&source, &handle);
-    if (handle != -1) source.Release(handle);
+void AttachOrRelease(CVillager& v, CVillagerAttachment& source, int handle) {
+    if (handle != -1 && !v.AddTimedEffect(&source, handle, SmokingStick::kOffset.x, SmokingStick::kOffset.y,
+                                          kUntilRemoved))
+        source.Release(handle);
 }
 }  // namespace
 
 namespace SmokingStick {
 
-bool Light(CVillager& villager) {
+int AddSmoke(ruaPoint at) {
+    return CParticleEmitters::GetInstance().Add(at.x, at.y, kSmokeRate, kSmokeKind, kUnlimited);
+}
+
+int AddCrackle(ruaPoint at) {
+    return CSoundSources::GetInstance().Add(eSound_SmokingStick, kNoOwner, eSource_Looped, at.x, at.y, 0.0f, 1.0f);
+}
+
+void Light(CVillager& villager) {
+    const ruaPoint at = villager.GetPosition() + kOffset;
+    AttachOrRelease(villager, CParticleEmitters::GetInstance(), AddSmoke(at));
+    AttachOrRelease(villager, CSoundSources::GetInstance(), AddCrackle(at));
+}
+
+void Detach(CVillager& villager, int* emitter, int* sound) {
+    *emitter = *sound = -1;
     CParticleEmitters& emitters = CParticleEmitters::GetInstance();
     CSoundSources& sounds = CSoundSources::GetInstance();
-    const int x = villager.GetX() + kOffsetX;
-    const int y = villager.GetY() + kOffsetY;
-    const int smoke = emitters.Add(x, y, kSmokeRate, kSmokeKind, kUnlimited);
-    const int crackle = sounds.Add(eSound_SmokingStick, kNoOwner, eSource_Looped, x, y, 0.0f, 1.0f);
-    if (smoke == -1 || crackle == -1) {
-        if (smoke != -1) emitters.Release(smoke);
-        if (crackle != -1) sounds.Release(crackle);
-        return false;
+    // The stick's own: the smoke of its kind, the crackle of its sound.
+    for (int i = villager.GetTimedEffectCount() - 1; i >= 0; --i) {
+        const CVillagerTimedEffect& e = villager.GetTimedEffect(i);
+        if (*emitter == -1 && e.source == &emitters) {
+            const CParticleEmitters::Emitter* em = emitters.GetEmitter(e.handle);
+            if (em && em->inUse && em->kind == kSmokeKind) *emitter = e.handle;
+        } else if (*sound == -1 && e.source == &sounds) {
+            const CSoundSources::Source* s = sounds.GetSource(e.handle);
+            if (s && s->inUse && s->sound == eSound_SmokingStick) *sound = e.handle;
+        }
     }
-    if (!villager.AddTimedEffect(&emitters, smoke, kOffsetX, kOffsetY, kUntilRemoved)) {
-        emitters.Release(smoke);
-        sounds.Release(crackle);
-        return false;
-    }
-    if (!villager.AddTimedEffect(&sounds, crackle, kOffsetX, kOffsetY, kUntilRemoved)) {
-        int attached = smoke;
-        villager.RemoveTimedEffect(&emitters, &attached);  // releases it
-        sounds.Release(crackle);
-        return false;
-    }
-    return true;
+    if (*emitter != -1) villager.DetachTimedEffect(&emitters, *emitter);
+    if (*sound != -1) villager.DetachTimedEffect(&sounds, *sound);
 }
 
 void PutOut(CVillager& villager) {
-    Detach(villager, CParticleEmitters::GetInstance());
-    Detach(villager, CSoundSources::GetInstance());
+    int emitter, sound;
+    Detach(villager, &emitter, &sound);
+    CParticleEmitters::GetInstance().Release(emitter);
+    CSoundSources::GetInstance().Release(sound);
 }
 
 }  // namespace SmokingStick

@@ -96,10 +96,17 @@ inline std::vector<uint8_t> WellFormedGame(uint32_t seed, const char* name, uint
         w.U8(kTips.offset + 32 * t + 20, static_cast<uint8_t>(file[12 + kTips.offset + 32 * t + 20] & 1));
     }
     w.I32(kTips.offset + 2944, -1);
-    // The puzzle area's stamp, and the records whose values the puzzles check
-    // or read as flags: the alchemy lab's pieces hidden or installed on the
-    // map, the brewing pot's recipe count, the sharks' and the burners' flags.
+    // The puzzle area's stamp, and records of the puzzles that check theirs
+    // (or read bytes as flags) in the forms they save back byte for byte: the
+    // hive's honey, the fire's flags and water, the alchemy lab's pieces
+    // hidden or installed on the map, the brewing pot's recipe count, the
+    // sharks' and the burners' flags.
     w.U32(kPuzzles.offset, 685);
+    const size_t hive = kPuzzles.offset + 213, fire = kPuzzles.offset + 589;
+    w.I32(hive + 8, static_cast<int32_t>(seed * 7 % 3001));
+    w.U8(fire, static_cast<uint8_t>(seed & 1));
+    w.U8(fire + 1, static_cast<uint8_t>(seed >> 1 & 1));
+    w.I32(fire + 16, static_cast<int32_t>(seed % 13));
     const size_t lab = kPuzzles.offset + 229;
     for (uint32_t i = 0; i < 5; ++i) {
         w.I32(lab + 4 * i, static_cast<int32_t>((seed + i) % 2 * 2));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/byte_io.h"
+#include "game/status_line.h"
 #include "sim/puzzles/alchemy_lab_puzzle.h"
 #include "tests/sim/puzzles/puzzle_harness.h"
 
@@ -91,14 +92,20 @@ TEST_F(AlchemyLabTest, OnlyAnAdeptResearcherCloserThanThirtyPixelsTakesAPiece) {
         SCOPED_TRACE(testing::Message() << c.dx << "," << c.dy << " skill " << c.skill << " age " << c.age);
         CVillager* v = Researcher(0, {0, 0}, c.skill);
         v->GetIdentity().SetAge(c.age);
+        v->SetSelected(true);
         v->StartBehavior(-1);
-        v->PlanToWait(50, eBodyPosition_Sitting);
+        v->PlanToDance(50);
+        CStatusLine::GetInstance().Clear();
         EXPECT_EQ(lab.FindItemAt(v, p.x + c.dx, p.y + c.dy), c.item);
         EXPECT_EQ(v->GetBehavior(), c.behavior);
-        // A refusal clears what the villager was doing.
+        // A refusal clears what the villager was doing and says why.
         if (c.behavior == 114) {
-            EXPECT_EQ(v->GetActions().Count(), 0);
+            EXPECT_STREQ(CStatusLine::GetInstance().GetText(), "It would be best to leave this for an adept scientist.");
+            EXPECT_EQ(v->GetActions().Get(0).type, eAction_PlaySound);
         }
+        bool dancing = false;
+        for (int i = 0; i < v->GetActions().Count(); ++i) dancing |= v->GetActions().Get(i).type == eAction_Dance;
+        EXPECT_EQ(dancing, c.behavior == -1);
     }
 }
 

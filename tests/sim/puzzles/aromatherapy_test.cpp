@@ -127,24 +127,32 @@ TEST_F(AromatherapyTest, TheLightersStickSmokesAndCracklesUntilItIsLetGo) {
     EXPECT_EQ(other->GetTimedEffectCount(), 0);
 }
 
-TEST_F(AromatherapyTest, AStickThatCannotSmokeLeavesNothingBehind) {
+TEST_F(AromatherapyTest, WhatTheStickCannotCarryIsLetGoAtOnce) {
     CParticleEmitters& emitters = CParticleEmitters::GetInstance();
-    // Every emitter taken: the sound that was made goes again.
+    CSoundSources& sounds = CSoundSources::GetInstance();
+    auto soundsInUse = [&sounds] {
+        int n = 0;
+        for (int s = 0; s < CSoundSources::kMaxSources; ++s) n += sounds.GetSource(s)->inUse;
+        return n;
+    };
+    // Every emitter taken: the stick only crackles.
     while (emitters.Add(0, 0, 1, 21, 0) != -1) {
     }
     CVillager* v = Adult(0, 400, 1800);
     v->StartBehavior(CAromatherapyPuzzle::kLightingBehavior);
     ASSERT_TRUE(v->SetCarriedItem(eCarrying_SmokingStick)) << "the stick is taken all the same";
-    EXPECT_EQ(v->GetTimedEffectCount(), 0);
-    for (int s = 0; s < CSoundSources::kMaxSources; ++s) EXPECT_FALSE(CSoundSources::GetInstance().GetSource(s)->inUse);
-    emitters.Clear();
-    // Four attachments already: nothing attached, nothing kept.
-    for (int kind : {3, 4, 9, 19}) v->AddTimedEffect(&CParticles::GetInstance(), kind, 0, 0, 0);
+    ASSERT_EQ(v->GetTimedEffectCount(), 1);
+    EXPECT_EQ(v->GetTimedEffect(0).source, &sounds);
     v->SetCarriedItem(-1);
+    EXPECT_EQ(v->GetTimedEffectCount(), 0);
+    EXPECT_EQ(soundsInUse(), 0);
+    emitters.Clear();
+    // Four attachments already: nothing rides along, nothing is kept.
+    for (int kind : {3, 4, 9, 19}) v->AddTimedEffect(&CParticles::GetInstance(), kind, 0, 0, 0);
     ASSERT_TRUE(v->SetCarriedItem(eCarrying_SmokingStick));
     EXPECT_EQ(v->GetTimedEffectCount(), 4);
     for (int e = 0; e < CParticleEmitters::kMaxEmitters; ++e) EXPECT_FALSE(emitters.GetEmitter(e)->inUse) << e;
-    for (int s = 0; s < CSoundSources::kMaxSources; ++s) EXPECT_FALSE(CSoundSources::GetInstance().GetSource(s)->inUse);
+    EXPECT_EQ(soundsInUse(), 0);
 }
 
 }  // namespace

@@ -19,8 +19,10 @@
 // - an empty village, and Adult, Child and Elder to put chosen villagers in it;
 // - every progress part back to a new game's state before and after the test:
 //   the puzzle counters and their objects (objects a test installs are taken
-//   out again), tips, awards, collections, statistics, food and tech points,
-//   sunny dry weather;
+//   out again), the island's own puzzle objects whether installed or not
+//   (their item handlers always listen), tips, awards, collections,
+//   statistics, food and tech points, sunny dry weather, and no particles,
+//   emitters or positional sounds;
 // - the tip manager's bubbles recorded instead of shown (Bubbles), and the
 //   tips still waiting for a screen (PendingTips).
 // RecordingPuzzle counts every call the manager makes, for the manager's own
@@ -37,7 +39,17 @@
 #include "sim/progress/awards.h"
 #include "sim/progress/collections.h"
 #include "sim/progress/tip_manager.h"
+#include "sim/puzzles/alchemy_lab_puzzle.h"
+#include "sim/puzzles/alchemy_table.h"
+#include "sim/puzzles/aromatherapy_puzzle.h"
+#include "sim/puzzles/beehive_puzzle.h"
+#include "sim/puzzles/fire_puzzle.h"
+#include "sim/puzzles/potion_brewing.h"
 #include "sim/puzzles/puzzle_manager.h"
+#include "sim/puzzles/sharks_puzzle.h"
+#include "sim/puzzles/weather_dance_puzzle.h"
+#include "sim/world/particles.h"
+#include "sim/world/sound_sources.h"
 #include "sim/world/weather.h"
 #include "tests/sim/villagers/village_fixture.h"
 #include "tests/sim/world/map_fixture.h"
@@ -95,9 +107,6 @@ protected:
     }
     void TearDown() override {
         draws.reset();
-        // The installed objects go back to a new game's state before they
-        // leave: the drop targets still reach them in later tests.
-        CPuzzleManager::GetInstance().ResetAll();
         for (int i = 0; i < CPuzzleManager::kObjects; ++i) CPuzzleManager::GetInstance().SetObject(i, nullptr);
         ResetProgress();
         CTipManager::GetInstance().SetBubbleRunner(nullptr);
@@ -138,7 +147,18 @@ protected:
     // Every progress part as a new game has it. A pending lost-game tip
     // survives the tips' own reset, so it is polled away first.
     static void ResetProgress() {
+        CParticles::GetInstance().Clear();
+        CParticleEmitters::GetInstance().Clear();
+        CSoundSources::GetInstance().Clear();
         CPuzzleManager::GetInstance().ResetAll();
+        CFirePuzzle::GetInstance().Reset();
+        CBeehivePuzzle::GetInstance().Reset();
+        CWeatherDancePuzzle::GetInstance().Reset();
+        CAlchemyLabPuzzle::GetInstance().Reset();
+        CSharksPuzzle::GetInstance().Reset();
+        CAromatherapyPuzzle::GetInstance().Reset();
+        CPotionBrewing::GetInstance().Reset();
+        CAlchemyTable::GetInstance().Reset();
         CTipManager& tips = CTipManager::GetInstance();
         CTipManager::BubbleRunner quiet = [](int, int, int, int, bool, ruaScene*) { return 0; };
         tips.SetBubbleRunner(quiet);
