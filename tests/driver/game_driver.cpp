@@ -21,6 +21,7 @@
 #include "sim/progress/tip_manager.h"
 #include "sim/puzzles/puzzle_manager.h"
 #include "sim/villagers/villager_manager.h"
+#include "sim/world/weather.h"
 
 namespace hl_driver {
 
@@ -177,6 +178,8 @@ void DumpState(std::ostream& out, int frame) {
     out << "game_clock " << game->GetElapsedSeconds() << "\n";
     out << "island_events next " << game->GetBlock().nextIslandEventTime << " count "
         << CStatistics::GetInstance().GetNumberEvents() << "\n";
+    out << "weather kind " << CWeather::GetInstance().GetKind() << " wetness " << CWeather::GetInstance().GetWetness()
+        << "\n";
     ruaPoint camera = CCamera::GetInstance().GetPosition();
     out << "view speed " << game->GetSpeedSetting() << " camera " << camera.x << "," << camera.y << " selected "
         << game->GetSelectedVillager() << "\n";
