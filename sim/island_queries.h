@@ -29,6 +29,8 @@ int GetHutProgressPercent(int hut);
 bool HasHoney();
 void SetHoney(int honey);
 bool StatueHasRoomForPusher();
+// The sharks puzzle has sent the sharks away for good.
+bool AreSharksGone();
 
 // The graves of the roster of the dead.
 int CountGraves();

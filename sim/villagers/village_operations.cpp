@@ -9,6 +9,7 @@
 #include "sim/villagers/village_filters.h"
 #include "sim/villagers/villager_manager.h"
 #include "sim/world/content_map.h"
+#include "sim/world/island_scenery.h"
 
 using namespace VillageFilters;
 
@@ -204,8 +205,7 @@ void CVillagerManager::SwitchBehavior(BehaviorId from, BehaviorId to) {
 }
 
 void CVillagerManager::StartCelebration(int kind) {
-    // The puddle and map stamps are refreshed here once the island scenery
-    // has them (CIslandScenery::UpdatePuddle).
+    CIslandScenery::GetInstance().UpdatePuddle();
     for (CVillager& v : slots_) {
         if (!IsAbleHelper(v) || v.GetPhysiology().IsSick() || v.Dislikes(kTopicCrowds)) continue;
         if (v.GetIdentity().IsChild() && v.GetCarriedItem() != -1) continue;

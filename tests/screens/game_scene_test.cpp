@@ -23,6 +23,7 @@
 #include "sim/progress/tip_manager.h"
 #include "sim/villagers/villager_manager.h"
 #include "sim/world/content_map.h"
+#include "sim/world/sound_sources.h"
 #include "sim/world/events/island_event_dialog.h"
 #include "sim/world/events/island_event_manager.h"
 #include "tests/sim/world/events/event_fakes.h"
@@ -161,6 +162,26 @@ TEST_F(GameSceneTest, TheSlowTickRunsOnActivationThenEveryThirdWallSecond) {
     Wall(t + 4);
     scene->Tick();
     EXPECT_EQ(scene->GetSlowTickTimer(), static_cast<uint32_t>(t + 6));
+}
+
+TEST_F(GameSceneTest, PositionalSoundsFollowTheViewAndOneShotsFreeTheirSlots) {
+    CSoundSources& sources = CSoundSources::GetInstance();
+    sources.Clear();
+    ruaPoint centre;
+    CCamera::GetInstance().GetViewCenter(&centre);
+    // A villager's one-shots, one a frame: each plays and frees its slot.
+    for (int i = 0; i < 2 * CSoundSources::kMaxSources; ++i) {
+        ASSERT_GE(sources.Add(eSound_Splash1, 0, eSource_OneShot, centre.x, centre.y + i % 2, 0.0f, 1.0f), 0) << i;
+        scene->Tick();
+    }
+    const int fire = sources.Add(eSound_Fire, -1, eSource_Looped, centre.x, centre.y, 0.0f, 0.5f);
+    scene->Tick();
+    EXPECT_TRUE(sources.GetSource(fire)->playing);
+    // The view moves far away: out of hearing.
+    CCamera::GetInstance().JumpTo(1400, 1400);
+    scene->Tick();
+    EXPECT_FALSE(sources.GetSource(fire)->playing);
+    sources.Clear();
 }
 
 TEST_F(GameSceneTest, IslandEventsComeAtTheSavedTimeThenAfter1800ThenAfter8To15Hours) {
