@@ -12,6 +12,7 @@
 #include "game/camera.h"
 #include "game/food_store.h"
 #include "game/game.h"
+#include "game/research_levels.h"
 #include "game/statistics.h"
 #include "game/tech_points.h"
 #include "platform/gfx/png_writer.h"
@@ -83,6 +84,8 @@ bool ParseWatch(const std::vector<std::string>& lines, std::vector<WatchCommand>
         } else if (ok && c.action == "drag") {
             ok = static_cast<bool>(in >> c.a >> c.b >> c.c >> c.d);
         } else if (ok && c.action == "jump") {
+            ok = (in >> c.a) && c.a >= 0;
+        } else if (ok && c.action == "points") {
             ok = (in >> c.a) && c.a >= 0;
         } else if (ok && (c.action == "focus" || c.action == "enter")) {
             ok = static_cast<bool>(in >> c.a);
@@ -157,6 +160,10 @@ void GameWatch::OnFrame(const plat::Surface16& screen, int frame) {
                 clock->SetWallSeconds(clock->WallSeconds() + c.a);
         } else if (c.action == "focus") {
             host.FocusAt(now, c.a != 0);
+        } else if (c.action == "points") {
+            // A harness shortcut to the tech points a long game would earn.
+            CTechPoints& points = CTechPoints::GetInstance();
+            points.Adjust(c.a - points.GetTotal());
         } else if (c.action == "enter") {
             if (game && app) {
                 if (ruaScene* screen = app->GetScreen(game->GetSceneState())) screen->SetActive(false);
@@ -194,6 +201,10 @@ void DumpState(std::ostream& out, int frame) {
     out << "player_name " << game->GetPlayerName() << "\n";
     out << "food " << CFoodStore::GetInstance().GetTotal() << "\n";
     out << "tech_points " << CTechPoints::GetInstance().GetTotal() << "\n";
+    out << "research";
+    for (int area = 0; area < CResearchLevels::kAreaCount; ++area)
+        out << (area ? "," : " ") << CResearchLevels::GetInstance().GetLevel(area);
+    out << "\n";
     out << "start_time " << CStatistics::GetInstance().GetStartTime() << "\n";
     out << "game_clock " << game->GetElapsedSeconds() << "\n";
     out << "island_events next " << game->GetBlock().nextIslandEventTime << " count "

@@ -3,7 +3,8 @@
 // game executable) from a game folder with its seams installed, and watches
 // the game's state frame by frame: commands that fire once when the game
 // reaches a scene state or a loading stage, screenshots, and dumps of the
-// scene number and the settings record as text.
+// scene number, the stores, the research levels and the settings record as
+// text.
 //
 // Watch lines: <trigger> <number> <action> [arguments]; '#' starts a comment.
 //   triggers: scene S   the first frame that ends in scene state S
@@ -24,6 +25,8 @@
 //             enter SCENE     the current screen leaves for that scene state, as
 //                             its own buttons would (a shortcut past screens
 //                             that are not there yet)
+//             points N        the tribe's tech points become N (what a long
+//                             game would have earned)
 //             start SLOT ID [ARG]  the villager in that slot drops its plan and
 //                             starts behaviour ID, its block's first number ARG
 //                             (a shortcut past the work places' own handlers)
