@@ -103,6 +103,7 @@ enum CarriedItem : int32_t {
     eCarrying_LabEquip1 = 24,
     eCarrying_Honey = 41,
     eCarrying_SmokingStick = 42,
+    eCarrying_BowlOfJunk = 43,
 };
 
 // The carried item a pregnant villager holds: her baby.

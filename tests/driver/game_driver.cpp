@@ -25,6 +25,7 @@
 #include "sim/puzzles/fire_puzzle.h"
 #include "sim/puzzles/puzzle_manager.h"
 #include "sim/villagers/villager_manager.h"
+#include "sim/world/weather.h"
 
 namespace hl_driver {
 
@@ -208,6 +209,8 @@ void DumpState(std::ostream& out, int frame) {
     out << "game_clock " << game->GetElapsedSeconds() << "\n";
     out << "island_events next " << game->GetBlock().nextIslandEventTime << " count "
         << CStatistics::GetInstance().GetNumberEvents() << "\n";
+    out << "weather kind " << CWeather::GetInstance().GetKind() << " wetness " << CWeather::GetInstance().GetWetness()
+        << "\n";
     ruaPoint camera = CCamera::GetInstance().GetPosition();
     out << "view speed " << game->GetSpeedSetting() << " camera " << camera.x << "," << camera.y << " selected "
         << game->GetSelectedVillager() << "\n";

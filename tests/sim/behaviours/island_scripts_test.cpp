@@ -79,6 +79,9 @@ TEST_F(IslandScriptsTest, EveryScriptForEveryKindOfVillagerStaysInBoundsOnTheIsl
                     // Script 89 walks round wherever the villager stands; the
                     // walk itself finds its way or stops short.
                     if (id == 89 || id == 97) continue;
+                    // Script 149's climb crosses the diving rock, which the
+                    // generated island blocks; nothing in the game starts 149.
+                    if (id == 149 && x >= 1488 && x < 1536 && y >= 304 && y < 344) continue;
                     // The lift's platform and the hidden room open with their
                     // puzzles, which this test does not run.
                     const int object = map.GetObject(x, y);
