@@ -9,6 +9,7 @@
 #include "game/text_manager.h"
 #include "sim/behaviours/behavior.h"
 #include "sim/progress/drop_targets.h"
+#include "sim/puzzles/orchard_puzzle.h"
 #include "sim/villagers/villager_clock.h"
 #include "sim/world/island_map.h"
 
@@ -16,6 +17,9 @@ namespace {
 
 constexpr int kStringNothing = 261;
 constexpr int kStringDecomposing = 260;
+// The orchard's own errands with a fruit.
+constexpr int kPlantingTree = 124;
+constexpr int kDepositingFood = 177;
 
 // Randomly drawn looks and clothes of a new villager with the random-looks flag.
 constexpr int kMaleClothes[] = {0, 1, 2, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15};
@@ -219,8 +223,12 @@ void CVillager::Update() {
         pose_.Tick(&bodyFrame_, &head_, &facing_);
     }
     UpdateAttachments();
-    // The potion sparkle and the orchard's planting hook join here once the
-    // villager effects and the orchard puzzle exist.
+    // The potion sparkle joins here once the villager effects are wired.
+    // A fruit carried about the orchard's side of the island is planted,
+    // unless the villager is on its way to plant or to eat it.
+    const bool fruit = carried_ >= eCarrying_Banana && carried_ <= eCarrying_Papaya;
+    if (fruit && y_ < 1000 && behavior_ != kPlantingTree && behavior_ != kDepositingFood)
+        COrchardPuzzle::GetInstance().StartPlanting(this, carried_);
 }
 
 void CVillager::UpdateAttachments() {

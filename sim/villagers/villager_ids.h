@@ -101,6 +101,9 @@ enum CarriedItem : int32_t {
     eCarrying_Pot = 19,
     eCarrying_Bounty = 23,
     eCarrying_LabEquip1 = 24,
+    eCarrying_Banana = 38,
+    eCarrying_Mango = 39,
+    eCarrying_Papaya = 40,
     eCarrying_Honey = 41,
     eCarrying_SmokingStick = 42,
 };
