@@ -1,5 +1,6 @@
 #include "app/install_game.h"
 
+#include "game/debug_info.h"
 #include "game/game.h"
 #include "game/statistics.h"
 #include "sim/progress/awards.h"
@@ -19,9 +20,21 @@
 #include "sim/world/island_scenery.h"
 #include "sim/world/weather.h"
 #include "sim/world/world_new_game.h"
+#include "tools/debugger.h"
+#include "tools/developer_tools.h"
 
 namespace {
 int CountSolvedPuzzles() { return CPuzzleManager::GetInstance().CountCompleteMain(); }
+void PrintOnDebugger(const char* line) { CDebugger::GetInstance().Print("%s", line); }
+
+// The village's debugger page, reached only when it is shown: installing the
+// tools before the game starts must not build the village early, or its
+// slots' set-up would draw from the random generator before the game seeds
+// it, and the editors program's village would differ from the player's.
+class CVillagePage : public CDebugInfoProvider {
+public:
+    void PrintDebugInfo() override { CVillagerManager::GetInstance().PrintDebugInfo(); }
+};
 }  // namespace
 
 void InstallGame() {
@@ -60,4 +73,11 @@ void InstallGame() {
     // saved game's research, raised step by step as it loads, opens the
     // herbs' hotspots.
     CIslandScenery::GetInstance();
+}
+
+void InstallEditors() {
+    CDeveloperTools::Install();
+    static CVillagePage village;
+    CDebugger::GetInstance().AddPage(&village);
+    SetDebugPrintSink(PrintOnDebugger);
 }

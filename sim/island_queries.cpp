@@ -23,6 +23,7 @@ bool IsRainLiftRepaired() { return false; }
 bool IsHutBuilt(int hut) { return CHutsPuzzle::GetInstance().IsBuilt(hut); }
 int GetHutProgressPercent(int hut) { return CHutsPuzzle::GetInstance().GetProgressPercent(hut); }
 bool HasHoney() { return CBeehivePuzzle::GetInstance().HasHoney(); }
+void SetHoney(int honey) { CBeehivePuzzle::GetInstance().SetHoney(honey); }
 bool StatueHasRoomForPusher() { return false; }
 bool AreSharksGone() { return false; }
 

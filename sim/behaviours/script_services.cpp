@@ -17,9 +17,8 @@ int GetHutPuzzleId(int hut) { return CHutsPuzzle::GetPuzzleId(hut); }
 bool IsOrchardTreePlanted(int tree) { return COrchardPuzzle::GetInstance().IsTreePlanted(tree); }
 int GetOrchardTreeObject(int tree) { return tree >= 0 && tree < COrchardPuzzle::kTrees ? COrchardPuzzle::GetTreeObject(tree) : -1; }
 
-CVillager* PickRandomVillager(int, int, bool, int* count) {
-    if (count) *count = 0;
-    return nullptr;
+CVillager* PickRandomVillager(int groupFlags, int sex, bool excludeChief, int* count) {
+    return CVillagerManager::GetInstance().PickRandomVillager(groupFlags, sex, excludeChief, count);
 }
 
 int GetPopulation() { return CVillagerManager::GetInstance().GetPopulation(); }

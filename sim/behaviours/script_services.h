@@ -4,9 +4,6 @@
 // village's random pick of a partner and its population limits.
 //
 // Each function is named after the operation its owner offers, and calls it.
-// Where the owner is not in the game yet, it answers as an island where that
-// thing is not there: nobody picked. When the owner arrives, the function
-// calls it, so the scripts never change.
 class CVillager;
 
 namespace ScriptServices {

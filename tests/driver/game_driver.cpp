@@ -6,11 +6,13 @@
 #include <sstream>
 
 #include "app/game_app.h"
+#include "app/install_game.h"
 #include "app/run.h"
 #include "engine/scene.h"
 #include "game/camera.h"
 #include "game/food_store.h"
 #include "game/game.h"
+#include "game/research_levels.h"
 #include "game/statistics.h"
 #include "game/tech_points.h"
 #include "platform/gfx/png_writer.h"
@@ -74,6 +76,8 @@ bool ParseWatch(const std::vector<std::string>& lines, std::vector<WatchCommand>
         } else if (ok && c.action == "key") {
             ok = (in >> c.a) && c.a > 0 && c.a < 256;
             if (ok && !(in >> c.b)) c.b = 0;
+        } else if (ok && (c.action == "keydown" || c.action == "keyup")) {
+            ok = (in >> c.a) && c.a > 0 && c.a < 256;
         } else if (ok && c.action == "click") {
             ok = static_cast<bool>(in >> c.a >> c.b);
         } else if (ok && (c.action == "press" || c.action == "move" || c.action == "release")) {
@@ -81,6 +85,8 @@ bool ParseWatch(const std::vector<std::string>& lines, std::vector<WatchCommand>
         } else if (ok && c.action == "drag") {
             ok = static_cast<bool>(in >> c.a >> c.b >> c.c >> c.d);
         } else if (ok && c.action == "jump") {
+            ok = (in >> c.a) && c.a >= 0;
+        } else if (ok && c.action == "points") {
             ok = (in >> c.a) && c.a >= 0;
         } else if (ok && (c.action == "focus" || c.action == "enter")) {
             ok = static_cast<bool>(in >> c.a);
@@ -127,6 +133,10 @@ void GameWatch::OnFrame(const plat::Surface16& screen, int frame) {
             host.CloseAt(now);
         } else if (c.action == "key") {
             host.TypeKeyAt(now, c.a, c.b);
+        } else if (c.action == "keydown" || c.action == "keyup") {
+            host.PostAt(now, plat::WindowEvent::Of(c.action == "keydown" ? plat::WindowEventType::KeyDown
+                                                                         : plat::WindowEventType::KeyUp,
+                                                   0, 0, c.a));
         } else if (c.action == "click") {
             host.MoveAt(now, c.a, c.b);
             host.PressAt(now, c.a, c.b);
@@ -151,6 +161,10 @@ void GameWatch::OnFrame(const plat::Surface16& screen, int frame) {
                 clock->SetWallSeconds(clock->WallSeconds() + c.a);
         } else if (c.action == "focus") {
             host.FocusAt(now, c.a != 0);
+        } else if (c.action == "points") {
+            // A harness shortcut to the tech points a long game would earn.
+            CTechPoints& points = CTechPoints::GetInstance();
+            points.Adjust(c.a - points.GetTotal());
         } else if (c.action == "enter") {
             if (game && app) {
                 if (ruaScene* screen = app->GetScreen(game->GetSceneState())) screen->SetActive(false);
@@ -188,8 +202,14 @@ void DumpState(std::ostream& out, int frame) {
     out << "player_name " << game->GetPlayerName() << "\n";
     out << "food " << CFoodStore::GetInstance().GetTotal() << "\n";
     out << "tech_points " << CTechPoints::GetInstance().GetTotal() << "\n";
+    out << "research";
+    for (int area = 0; area < CResearchLevels::kAreaCount; ++area)
+        out << (area ? "," : " ") << CResearchLevels::GetInstance().GetLevel(area);
+    out << "\n";
     out << "start_time " << CStatistics::GetInstance().GetStartTime() << "\n";
     out << "game_clock " << game->GetElapsedSeconds() << "\n";
+    out << "island_events next " << game->GetBlock().nextIslandEventTime << " count "
+        << CStatistics::GetInstance().GetNumberEvents() << "\n";
     ruaPoint camera = CCamera::GetInstance().GetPosition();
     out << "view speed " << game->GetSpeedSetting() << " camera " << camera.x << "," << camera.y << " selected "
         << game->GetSelectedVillager() << "\n";
@@ -263,8 +283,10 @@ void DumpSettingsFile(std::ostream& out, const std::string& path) {
     out << "[end]\n";
 }
 
-int RunGameFrom(const std::string& gameDir, std::ostream& out) {
-    plat::SetExePathOverride(gameDir + "/hamletta");
+int RunGameFrom(const std::string& gameDir, std::ostream& out, bool editors) {
+    // The editors program has a per-user folder of its own name.
+    plat::SetExePathOverride(gameDir + (editors ? "/hamletta-editors" : "/hamletta"));
+    if (editors) InstallEditors();
     out << "user_folder " << plat::UserFolder() << "\n";
     int status = RunGame();
     out << "exit " << status << "\n";

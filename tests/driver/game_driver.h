@@ -3,7 +3,8 @@
 // game executable) from a game folder with its seams installed, and watches
 // the game's state frame by frame: commands that fire once when the game
 // reaches a scene state or a loading stage, screenshots, and dumps of the
-// scene number and the settings record as text.
+// scene number, the stores, the research levels and the settings record as
+// text.
 //
 // Watch lines: <trigger> <number> <action> [arguments]; '#' starts a comment.
 //   triggers: scene S   the first frame that ends in scene state S
@@ -13,6 +14,8 @@
 //             dump            the state dump on the output
 //             close           the window's close box
 //             key VK [CHAR]   a key press (virtual-key number) and its character
+//             keydown VK | keyup VK  one key going down or up alone, so a key
+//                             (Tab) can be held over mouse steps
 //             click X Y       the pointer moves there, the left button goes down and up
 //             press X Y | move X Y | release X Y   one step of the pointer
 //             drag X1 Y1 X2 Y2  press at the first point, move to the second over
@@ -22,6 +25,8 @@
 //             enter SCENE     the current screen leaves for that scene state, as
 //                             its own buttons would (a shortcut past screens
 //                             that are not there yet)
+//             points N        the tribe's tech points become N (what a long
+//                             game would have earned)
 //             start SLOT ID [ARG]  the villager in that slot drops its plan and
 //                             starts behaviour ID, its block's first number ARG
 //                             (a shortcut past the work places' own handlers)
@@ -83,7 +88,8 @@ void DumpVillagers(std::ostream& out);
 
 // RunGame with the executable's folder pointed at gameDir (its images,
 // sounds, assets and rua.ini) and its seams installed; afterwards the
-// settings file of the per-user folder is dumped. Returns RunGame's status.
-int RunGameFrom(const std::string& gameDir, std::ostream& out);
+// settings file of the per-user folder is dumped. With editors, it runs as
+// the editors program does (InstallEditors first). Returns RunGame's status.
+int RunGameFrom(const std::string& gameDir, std::ostream& out, bool editors = false);
 
 }  // namespace hl_driver
