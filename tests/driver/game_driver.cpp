@@ -23,6 +23,8 @@
 #include "sim/progress/tip_manager.h"
 #include "sim/puzzles/beehive_puzzle.h"
 #include "sim/puzzles/fire_puzzle.h"
+#include "sim/puzzles/huts_puzzle.h"
+#include "sim/puzzles/orchard_puzzle.h"
 #include "sim/puzzles/puzzle_manager.h"
 #include "sim/villagers/villager_manager.h"
 #include "sim/world/weather.h"
@@ -240,6 +242,18 @@ void DumpPuzzles(std::ostream& out) {
     const CBeehivePuzzle& hive = CBeehivePuzzle::GetInstance();
     out << "beehive honey " << hive.GetHoney() << " calmed " << hive.IsCalmed() << " smoking " << hive.IsSmoking()
         << " bees " << hive.AreBeesSwarming() << "\n";
+    const COrchardPuzzle& orchard = COrchardPuzzle::GetInstance();
+    const ruaPoint fruit = orchard.GetFruitPosition();
+    out << "orchard fruit " << orchard.GetFruitKind() << " at " << fruit.x << "," << fruit.y << " falling "
+        << orchard.IsFruitFalling() << " landed " << orchard.HasFruitLanded() << " trees " << orchard.GetTreeCount();
+    for (int t = 0; t < orchard.GetTreeCount(); ++t)
+        out << " tree" << t << " kind " << orchard.GetTree(t).kind << " grown " << orchard.IsTreeGrown(t) << " fruit "
+            << orchard.GetFruit(t);
+    out << "\n";
+    const CHutsPuzzle& huts = CHutsPuzzle::GetInstance();
+    for (int h = 0; h < CHutsPuzzle::kHuts; ++h)
+        out << "hut " << h << " built " << huts.IsBuilt(h) << " progress " << huts.GetProgressPercent(h) << " stage "
+            << huts.GetStage(h) << " visual " << huts.GetHut(h).visualStage << "\n";
 }
 
 void DumpVillagers(std::ostream& out) {
