@@ -9,6 +9,7 @@
 #include "sim/puzzles/fire_puzzle.h"
 #include "sim/puzzles/potion_brewing.h"
 #include "sim/puzzles/sharks_puzzle.h"
+#include "sim/puzzles/orchard_puzzle.h"
 #include "sim/villagers/villager.h"
 
 CDropTargets& CDropTargets::GetInstance() {
@@ -37,6 +38,7 @@ CDropTargets::CDropTargets() {
     }
     Register(eCarrying_Herb3, &CAromatherapyPuzzle::GetInstance());
     // 38-40 fruit: the orchard.
+    for (int item = eCarrying_Banana; item <= eCarrying_Papaya; ++item) Register(item, &COrchardPuzzle::GetInstance());
     // 41, 42 honey and the smoking stick: the beehive; 42 the burners second.
     CBeehivePuzzle& hive = CBeehivePuzzle::GetInstance();
     Register(eCarrying_Honey, &hive);

@@ -6,6 +6,8 @@
 #include "sim/puzzles/beehive_puzzle.h"
 #include "sim/puzzles/chief_puzzle.h"
 #include "sim/puzzles/fire_puzzle.h"
+#include "sim/puzzles/huts_puzzle.h"
+#include "sim/puzzles/orchard_puzzle.h"
 #include "sim/puzzles/potion_brewing.h"
 #include "sim/puzzles/puzzle_manager.h"
 #include "sim/puzzles/sharks_puzzle.h"
@@ -17,9 +19,11 @@ void PlacePuzzleObjects() {
     manager.SetObject(CPuzzleManager::eObject_Beehive, &CBeehivePuzzle::GetInstance());
     manager.SetObject(CPuzzleManager::eObject_AlchemyLab, &CAlchemyLabPuzzle::GetInstance());
     manager.SetObject(CPuzzleManager::eObject_WeatherDance, &CWeatherDancePuzzle::GetInstance());
+    manager.SetObject(CPuzzleManager::eObject_Orchard, &COrchardPuzzle::GetInstance());
     manager.SetObject(CPuzzleManager::eObject_Sharks, &CSharksPuzzle::GetInstance());
     manager.SetObject(CPuzzleManager::eObject_Aromatherapy, &CAromatherapyPuzzle::GetInstance());
     manager.SetObject(CPuzzleManager::eObject_PotionBrewing, &CPotionBrewing::GetInstance());
     manager.SetObject(CPuzzleManager::eObject_AlchemyTable, &CAlchemyTable::GetInstance());
     manager.SetObject(CPuzzleManager::eObject_Fire, &CFirePuzzle::GetInstance());
+    manager.SetObject(CPuzzleManager::eObject_Huts, &CHutsPuzzle::GetInstance());
 }

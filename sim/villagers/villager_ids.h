@@ -108,8 +108,12 @@ enum CarriedItem : int32_t {
     eCarrying_Herb5 = 35,
     eCarrying_Herb6 = 36,
     eCarrying_Herb7 = 37,
+    eCarrying_Banana = 38,
+    eCarrying_Mango = 39,
+    eCarrying_Papaya = 40,
     eCarrying_Honey = 41,
     eCarrying_SmokingStick = 42,
+    eCarrying_BowlOfJunk = 43,
     eCarrying_SharkCharmerVial = 47,
 };
 

@@ -45,6 +45,8 @@
 #include "sim/puzzles/beehive_puzzle.h"
 #include "sim/puzzles/fire_puzzle.h"
 #include "sim/puzzles/potion_brewing.h"
+#include "sim/puzzles/huts_puzzle.h"
+#include "sim/puzzles/orchard_puzzle.h"
 #include "sim/puzzles/puzzle_manager.h"
 #include "sim/puzzles/sharks_puzzle.h"
 #include "sim/puzzles/weather_dance_puzzle.h"
@@ -150,7 +152,8 @@ protected:
         CParticles::GetInstance().Clear();
         CParticleEmitters::GetInstance().Clear();
         CSoundSources::GetInstance().Clear();
-        CPuzzleManager::GetInstance().ResetAll();
+        // The objects first: the huts' reset sets their counters, which the
+        // manager's own reset then gives back to whatever object is installed.
         CFirePuzzle::GetInstance().Reset();
         CBeehivePuzzle::GetInstance().Reset();
         CWeatherDancePuzzle::GetInstance().Reset();
@@ -159,6 +162,9 @@ protected:
         CAromatherapyPuzzle::GetInstance().Reset();
         CPotionBrewing::GetInstance().Reset();
         CAlchemyTable::GetInstance().Reset();
+        COrchardPuzzle::GetInstance().Reset();
+        CHutsPuzzle::GetInstance().Reset();
+        CPuzzleManager::GetInstance().ResetAll();
         CTipManager& tips = CTipManager::GetInstance();
         CTipManager::BubbleRunner quiet = [](int, int, int, int, bool, ruaScene*) { return 0; };
         tips.SetBubbleRunner(quiet);
