@@ -21,11 +21,16 @@
 #include "platform/window/headless_window.h"
 #include "sim/progress/awards.h"
 #include "sim/progress/tip_manager.h"
+#include "sim/puzzles/alchemy_lab_puzzle.h"
+#include "sim/puzzles/alchemy_table.h"
+#include "sim/puzzles/aromatherapy_puzzle.h"
 #include "sim/puzzles/beehive_puzzle.h"
 #include "sim/puzzles/fire_puzzle.h"
+#include "sim/puzzles/potion_brewing.h"
 #include "sim/puzzles/huts_puzzle.h"
 #include "sim/puzzles/orchard_puzzle.h"
 #include "sim/puzzles/puzzle_manager.h"
+#include "sim/puzzles/sharks_puzzle.h"
 #include "sim/villagers/villager_manager.h"
 #include "sim/world/weather.h"
 
@@ -242,6 +247,21 @@ void DumpPuzzles(std::ostream& out) {
     const CBeehivePuzzle& hive = CBeehivePuzzle::GetInstance();
     out << "beehive honey " << hive.GetHoney() << " calmed " << hive.IsCalmed() << " smoking " << hive.IsSmoking()
         << " bees " << hive.AreBeesSwarming() << "\n";
+    const CAlchemyLabPuzzle& lab = CAlchemyLabPuzzle::GetInstance();
+    out << "alchemy_lab";
+    for (int i = 0; i < CAlchemyLabPuzzle::kPieces; ++i)
+        out << " piece" << i << " " << lab.GetState(i) << "@" << lab.GetPosition(i).x << "," << lab.GetPosition(i).y;
+    const CAlchemyTable& table = CAlchemyTable::GetInstance();
+    out << "\nalchemy_table";
+    for (int i = 0; i < CAlchemyTable::kPlaces; ++i) out << (i ? "," : " ") << table.GetSlotItem(i);
+    const CPotionBrewing& pot = CPotionBrewing::GetInstance();
+    out << " pot " << pot.GetHerbCount() << " potion " << pot.GetPotion() << " left " << table.GetSecondsLeft()
+        << " recipes " << pot.GetRecipeCount() << " found " << pot.CountDiscovered() << "\n";
+    const CAromatherapyPuzzle& burners = CAromatherapyPuzzle::GetInstance();
+    out << "burners";
+    for (int i = 0; i < CAromatherapyPuzzle::kBurners; ++i)
+        out << (i ? "," : " ") << burners.HasHerbs(i) << burners.IsLit(i);
+    out << "\nsharks gone " << CSharksPuzzle::GetInstance().AreSharksGone() << "\n";
     const COrchardPuzzle& orchard = COrchardPuzzle::GetInstance();
     const ruaPoint fruit = orchard.GetFruitPosition();
     out << "orchard fruit " << orchard.GetFruitKind() << " at " << fruit.x << "," << fruit.y << " falling "

@@ -24,12 +24,11 @@
 #include "sim/progress/collections.h"
 #include "sim/progress/tip_manager.h"
 #include "sim/puzzles/beehive_puzzle.h"
-#include "sim/puzzles/chief_puzzle.h"
 #include "sim/puzzles/fire_puzzle.h"
 #include "sim/puzzles/huts_puzzle.h"
 #include "sim/puzzles/orchard_puzzle.h"
 #include "sim/puzzles/puzzle_manager.h"
-#include "sim/puzzles/weather_dance_puzzle.h"
+#include "sim/puzzles/puzzle_objects.h"
 #include "sim/villagers/roster_of_the_dead.h"
 #include "tests/fuzz/villager_record_check.h"
 #include "tests/support/temp_dir.h"
@@ -76,13 +75,7 @@ struct Env {
         game->SetRegionOwner(CGame::eOwner_Puzzles, &puzzles);
         game->SetRegionOwner(CGame::eOwner_Roster, &roster);
         // The puzzle objects that read their own records, as InstallGame places them.
-        CPuzzleManager& puzzleObjects = CPuzzleManager::GetInstance();
-        puzzleObjects.SetObject(CPuzzleManager::eObject_Chief, &CChiefPuzzle::GetInstance());
-        puzzleObjects.SetObject(CPuzzleManager::eObject_Beehive, &CBeehivePuzzle::GetInstance());
-        puzzleObjects.SetObject(CPuzzleManager::eObject_WeatherDance, &CWeatherDancePuzzle::GetInstance());
-        puzzleObjects.SetObject(CPuzzleManager::eObject_Orchard, &COrchardPuzzle::GetInstance());
-        puzzleObjects.SetObject(CPuzzleManager::eObject_Fire, &CFirePuzzle::GetInstance());
-        puzzleObjects.SetObject(CPuzzleManager::eObject_Huts, &CHutsPuzzle::GetInstance());
+        PlacePuzzleObjects();
         CGame::GetInstance()->NewGame();
         CGame::GetInstance()->Save(9);
         newGame = Read(9);

@@ -21,6 +21,9 @@
 #include "screens/game_scene.h"
 #include "sim/behaviours/behavior.h"
 #include "sim/progress/tip_manager.h"
+#include "sim/puzzles/alchemy_table.h"
+#include "sim/puzzles/potion_brewing.h"
+#include "sim/puzzles/puzzle_manager.h"
 #include "sim/villagers/villager_manager.h"
 #include "sim/world/content_map.h"
 #include "sim/world/sound_sources.h"
@@ -528,6 +531,27 @@ TEST_F(GameSceneTest, AClickShowsWhatThePlaceHolds) {
     CStatusLine::GetInstance().Clear();
     scene->ShowObjectStatus(1250, 1050);
     EXPECT_EQ(Status(), "") << "a house site at 0 % says nothing";
+}
+
+TEST_F(GameSceneTest, ThePotAndTheTableTellTheirPotionAndHerbs) {
+    constexpr int kHotspotAlchemyPot = 13, kHotspotAlchemyTable = 14;
+    Paint(1000, 1000, 1100, 1100, eMaterial_Soil, kHotspotAlchemyPot);
+    Paint(1200, 1000, 1300, 1100, eMaterial_Soil, kHotspotAlchemyTable);
+    CPuzzleManager& puzzles = CPuzzleManager::GetInstance();
+    for (int piece = 0; piece < 5; ++piece) puzzles.Advance(ePuzzle_AlchemyLab);
+    scene->ShowObjectStatus(1250, 1050);
+    EXPECT_EQ(Status(), "Still need 3 additional herbs!");
+    scene->ShowObjectStatus(1050, 1050);
+    EXPECT_EQ(Status(), "There is no potion ready!");
+    // A brew that worked leaves its potion for five minutes.
+    Script({99});
+    CPotionBrewing::GetInstance().OnComplete();
+    clock.AdvanceMs(175'000);
+    scene->ShowObjectStatus(1050, 1050);
+    EXPECT_EQ(Status(), "This potion will evaporate in 2m 05s");
+    CAlchemyTable::GetInstance().Reset();
+    CPotionBrewing::GetInstance().Clear();
+    puzzles.ResetAll();
 }
 
 TEST_F(GameSceneTest, TheHeldVillagerNamesWhatItSees) {
