@@ -33,6 +33,7 @@
 #include "sim/villagers/villager_manager.h"
 #include "sim/world/birds.h"
 #include "sim/world/content_map.h"
+#include "sim/world/events/island_event_manager.h"
 #include "sim/world/hummingbirds.h"
 #include "sim/world/island_map.h"
 #include "sim/world/island_scenery.h"
@@ -91,7 +92,7 @@ constexpr CAppStep kFreeResources[] = {
 
 // Shutdown step 7, after the display font is gone.
 constexpr CAppStep kDestroyManagers[] = {
-    {"DestroyIslandEvents", nullptr},  // the island event manager (sim/world/events)
+    {"DestroyIslandEvents", CIslandEventManager::Destroy},
     {"DestroyDragonflies", CDragonflies::Destroy},
     {"DestroyMessageBanner", CMessageBanner::Destroy},
     {"DestroyPopulationWatch", CPopulationWatch::Destroy},

@@ -38,6 +38,7 @@
 #include "sim/villagers/roster_of_the_dead.h"
 #include "sim/villagers/villager_manager.h"
 #include "sim/world/birds.h"
+#include "sim/world/events/island_event_manager.h"
 #include "sim/world/island_map.h"
 #include "sim/world/island_scenery.h"
 #include "sim/world/map_overlays.h"
@@ -45,6 +46,7 @@
 #include "sim/world/sharks.h"
 #include "sim/world/sound_sources.h"
 #include "sim/world/weather.h"
+#include "tools/developer_tools.h"
 
 using namespace GameSceneText;
 
@@ -236,6 +238,7 @@ void CGameScene::OnActivated(bool on) {
         CSoundBank::GetInstance()->MuteAllButClicks();
         return;
     }
+    if (CDeveloperTools* tools = CDeveloperTools::Get()) tools->OnGameScreenActivated();
     slowTickTimer_ = 0;
     game_->SetClothesChooserRequest(-1);
     game_->SetClothesConfirmRequest(-1);
@@ -368,8 +371,7 @@ void CGameScene::ScheduleIslandEvent(uint32_t wall) {
             stats.GetNumberEvents() == 0 ? now + kSecondEventGap : now + (8 + randN(8)) * kHour;
         CSoundBank::GetInstance()->Play(eSound_ChimesLow2);
         stats.AddIslandEvents(1);
-        // CIslandEventManager::RunRandomEvent (this screen as the owner) joins
-        // here once the island events exist; it runs modally.
+        CIslandEventManager::Get().RunRandomEvent(this);
         return;
     }
     if (slowTickTimer_ - wall > 3u) {
@@ -455,6 +457,7 @@ void CGameScene::Draw() {
     display_->ResetClipRect();
     UpdateVillagerPanel();
     CParticles::GetInstance().DrawTopLayer();
+    if (CDeveloperTools* tools = CDeveloperTools::Get()) tools->Draw();
 }
 
 // --- Buttons and keys -------------------------------------------------------
@@ -546,6 +549,7 @@ bool CGameScene::OnEvent(int kind, int id) {
 }
 
 bool CGameScene::OnKey(int kind, int key, int ch) {
+    if (CDeveloperTools* tools = CDeveloperTools::Get(); tools && tools->OnKey(kind, key, ch)) return true;
     if (kind == 5) return OnChar(ch);
     if (kind == 6) return OnKeyDown(key);
     return false;

@@ -1,10 +1,11 @@
 // The game screen's status texts: what a click on the ground tells about the
 // place, and what a held villager sees under its feet.
-#include <cstdio>
+#include <initializer_list>
 
 #include "game/camera.h"
 #include "game/food_store.h"
 #include "game/game_speed.h"
+#include "game/number_format.h"
 #include "game/research_levels.h"
 #include "game/sound_bank.h"
 #include "game/status_line.h"
@@ -16,6 +17,8 @@
 #include "screens/roster_of_the_dead_dialog.h"
 #include "sim/island_queries.h"
 #include "sim/progress/tip_manager.h"
+#include "sim/puzzles/beehive_puzzle.h"
+#include "sim/puzzles/fire_puzzle.h"
 #include "sim/puzzles/puzzle_manager.h"
 #include "sim/villagers/roster_of_the_dead.h"
 #include "sim/villagers/villager_manager.h"
@@ -122,13 +125,13 @@ constexpr int kHeadTowardViewer = 7;
 // What the puzzles' own objects will answer once they exist; until then the
 // island holds none of it (no burn time, no potion, nothing dug or standing).
 namespace PuzzleState {
-uint32_t FireSecondsLeft() { return 0; }                      // CFirePuzzle::GetBurnSecondsLeft
+uint32_t FireSecondsLeft() { return CFirePuzzle::GetInstance().GetBurnSecondsLeft(); }
 bool IsBathRepaired() { return false; }                       // CBathsPuzzle::IsRepaired
 bool HasPotion() { return false; }                            // CPotionBrewing::HasPotion
 uint32_t PotionSecondsLeft() { return 0; }                    // CAlchemyTable::GetSecondsLeft
 int HerbsNeeded() { return 0; }                               // CAlchemyTable::GetHerbsNeeded
 bool IsLabRestored() { return false; }                        // CAlchemyLabPuzzle::IsRestored
-int HoneyAmount() { return 0; }                               // CBeehivePuzzle honey amount
+int HoneyAmount() { return CBeehivePuzzle::GetInstance().GetHoney(); }
 int StatueStage() { return 0; }                               // CPrincessStatuePuzzle stage
 uint32_t StatueSecondsLeft() { return 0; }                    // CPrincessStatuePuzzle::GetSecondsLeft
 uint32_t TreeSecondsUntilGrown(int) { return 0; }             // COrchardPuzzle::GetSecondsUntilGrown
@@ -165,17 +168,12 @@ void ShowHutProgress(int hut, int id) {
     if (p >= 1 && !IslandQueries::IsHutBuilt(hut)) CStatusLine::GetInstance().ShowNumber(id, p);
 }
 
-// A text of the table with one conversion of its own (%d, %02d), filled with
+// A text of the table with conversions of its own (%d, %02d), filled with
 // the built-in text alone: a replacement text might carry other conversions.
-template <class... Args>
-void ShowBuiltIn(int id, Args... args) {
+void ShowBuiltIn(int id, std::initializer_list<int> numbers) {
     const StringRecord* record = CStringTable::Find(id);
     char text[128];
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-#pragma GCC diagnostic ignored "-Wformat-security"
-    std::snprintf(text, sizeof(text), record ? record->defaultText : "", args...);
-#pragma GCC diagnostic pop
+    FormatNumbers(text, sizeof(text), record ? record->defaultText : "", numbers);
     CStatusLine::GetInstance().ShowText(text);
 }
 
@@ -203,7 +201,7 @@ void CGameScene::ShowObjectStatus(int wx, int wy) {
     case eHotspot_AlchemyPot:
         if (HasPotion()) {
             uint32_t t = Scaled(PotionSecondsLeft());
-            ShowBuiltIn(eSayPotionReady, static_cast<int>(t / 60), static_cast<int>(t % 60));
+            ShowBuiltIn(eSayPotionReady, {static_cast<int>(t / 60), static_cast<int>(t % 60)});
         } else {
             ShowPlain(eSayNoPotion);
         }
@@ -212,7 +210,7 @@ void CGameScene::ShowObjectStatus(int wx, int wy) {
         if (!CPuzzleManager::GetInstance().IsComplete(ePuzzle_AlchemyLab)) {
             ShowPlain(eSayLabInRuins);
         } else if (int n = HerbsNeeded(); n > 0) {
-            ShowBuiltIn(eSayNeedMoreHerbs, n);
+            ShowBuiltIn(eSayNeedMoreHerbs, {n});
         } else {
             ShowPlain(eSayHerbsReady);
         }

@@ -2,6 +2,8 @@
 
 #include "sim/progress/tip_manager.h"
 #include "sim/progress/villager_effects.h"
+#include "sim/puzzles/beehive_puzzle.h"
+#include "sim/puzzles/fire_puzzle.h"
 #include "sim/puzzles/puzzle_manager.h"
 #include "sim/villagers/roster_of_the_dead.h"
 #include "sim/villagers/villager.h"
@@ -11,14 +13,15 @@ namespace IslandQueries {
 
 bool IsPuzzleComplete(int puzzle) { return CPuzzleManager::GetInstance().IsComplete(puzzle); }
 int GetPuzzlePercent(int puzzle) { return CPuzzleManager::GetInstance().GetPercent(puzzle); }
-bool IsFireBurning() { return false; }
+bool IsFireBurning() { return CFirePuzzle::GetInstance().IsBurning(); }
 bool IsOrchardTreePlanted(int) { return false; }
 bool IsOrchardTreeGrown(int) { return false; }
 int GetOrchardFruit(int) { return 0; }
 bool IsRainLiftRepaired() { return false; }
 bool IsHutBuilt(int) { return false; }
 int GetHutProgressPercent(int) { return 0; }
-bool HasHoney() { return false; }
+bool HasHoney() { return CBeehivePuzzle::GetInstance().HasHoney(); }
+void SetHoney(int honey) { CBeehivePuzzle::GetInstance().SetHoney(honey); }
 bool StatueHasRoomForPusher() { return false; }
 bool AreSharksGone() { return false; }
 

@@ -27,6 +27,7 @@ bool IsRainLiftRepaired();
 bool IsHutBuilt(int hut);
 int GetHutProgressPercent(int hut);
 bool HasHoney();
+void SetHoney(int honey);
 bool StatueHasRoomForPusher();
 // The sharks puzzle has sent the sharks away for good.
 bool AreSharksGone();

@@ -21,6 +21,11 @@ constexpr size_t kRaiseLength = sizeof(kRaiseRequest) - 1;
 
 SingleInstance* g_running = nullptr;
 
+// The lock lives in the per-user folder, which is named by the executable;
+// the socket beside it in the runtime folder is named by the executable too,
+// so two programs of the game running side by side never take each other's.
+std::string SocketPath(const std::string& name) { return RuntimeFolder() + ExeBaseName() + "-" + name + ".sock"; }
+
 // Fills addr for the path, or for an abstract name when the path is too long.
 socklen_t MakeAddress(const std::string& path, const std::string& name, sockaddr_un* addr,
                       std::string* shown) {
@@ -69,7 +74,7 @@ bool SingleInstance::Acquire() {
 bool SingleInstance::SendRaise() {
     sockaddr_un addr{};
     std::string shown;
-    socklen_t len = MakeAddress(RuntimeFolder() + name_ + ".sock", name_, &addr, &shown);
+    socklen_t len = MakeAddress(SocketPath(name_), name_, &addr, &shown);
     int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) return false;
     bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&addr), len) == 0 &&
@@ -81,7 +86,7 @@ bool SingleInstance::SendRaise() {
 bool SingleInstance::Listen() {
     if (listenFd_ >= 0) return true;
     sockaddr_un addr{};
-    socklen_t len = MakeAddress(RuntimeFolder() + name_ + ".sock", name_, &addr, &socketAddress_);
+    socklen_t len = MakeAddress(SocketPath(name_), name_, &addr, &socketAddress_);
     int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd < 0) return false;
     // We hold the lock, so a socket file left at the path belongs to a dead copy.

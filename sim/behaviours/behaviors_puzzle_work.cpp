@@ -1,6 +1,102 @@
 // Puzzle and job work: the scripts of this group and their entries in the table.
+#include "game/number_format.h"
+#include "game/sound_table.h"
+#include "game/status_line.h"
+#include "game/text_manager.h"
 #include "sim/behaviours/behavior.h"
 #include "sim/behaviours/script_form.h"
+#include "sim/behaviours/script_names.h"
+#include "sim/behaviours/script_services.h"
+#include "sim/puzzles/puzzle_manager.h"
 #include "sim/villagers/villager.h"
+#include "sim/world/content_map.h"
 
-void CBehavior::RegisterPuzzleWork() {}
+namespace {
+
+// The item a villager fetches from the burned torches to light at the fire.
+constexpr int kItemTorch = 50;
+// Script 114 fills its remark into a buffer of this size.
+constexpr size_t kRefusalText = 260;
+
+// A grown villager's "no", always in its own voice; children say nothing.
+void Complain(CVillager& v) {
+    if (v.GetIdentity().IsAdult()) v.PlanToPlaySound(ScriptServices::GetNoVoiceSound(v));
+}
+
+// The robe tried on: both robe scripts begin the same way.
+void TryOnRobe(CVillager& v) {
+    ScriptForm::Begin(v, eSayTryOnRobe);
+    v.PlanToWork(3);
+    v.PlanToWait(3, eBodyPosition_Bent);
+    v.PlanToWork(3);
+}
+
+}  // namespace
+
+void CBehavior::Behavior114(CVillager& v, const CBehaviorArgs& params) {
+    const int remark = params.GetInt(0);
+    const int number = params.GetInt(1);
+    if (v.IsSelected()) {
+        CStatusLine& status = CStatusLine::GetInstance();
+        if (number == -1) {
+            status.ShowNumber(remark, -1);
+        } else {
+            char text[kRefusalText];
+            FormatNumbers(text, sizeof text, CTextManager::GetInstance()->GetString(remark), {number});
+            status.ShowText(text);
+        }
+    }
+    ScriptForm::Begin(v, eSayRefusing);
+    Complain(v);
+    v.PlanToShakeHead(3, eBodyPosition_Upright);
+    v.PlanToStopSound();
+    ScriptForm::Start(v);
+}
+
+void CBehavior::Behavior120(CVillager& v) {
+    TryOnRobe(v);
+    v.PlanToWorkOnPuzzle(ePuzzle_FirstChief);
+    v.PlanToWait(5, eBodyPosition_Watching, eHeadDirection_South);
+    v.PlanToWait(10, eBodyPosition_ReachingN, static_cast<HeadDirection>(7));
+    ScriptForm::Start(v);
+}
+
+void CBehavior::Behavior121(CVillager& v) {
+    TryOnRobe(v);
+    Complain(v);
+    v.PlanToSay(eSayRobeWontFit);
+    v.PlanToShakeHead(3, eBodyPosition_Upright);
+    v.PlanToStopSound();
+    ScriptForm::Start(v);
+}
+
+void CBehavior::Behavior126(CVillager& v) {
+    ScriptForm::Begin(v, eSayTryIdea);
+    v.PlanToBend(2);
+    v.PlanToCarry(kItemTorch);
+    v.PlanToGo(eObject_Fireplace);
+    v.PlanToBend(4);
+    v.PlanToCarry(eCarrying_SmokingStick);
+    v.PlanToGo(eObject_BeeHive);
+    v.PlanToDrop();
+    ScriptForm::Start(v);
+}
+
+void CBehavior::Behavior197(CVillager& v) {
+    ScriptForm::Begin(v, eSayPuttingWaterOnFire);
+    v.PlanToBend(2);
+    v.PlanToCarry(eCarrying_Water);
+    v.PlanToGo(eObject_Fireplace);
+    v.PlanToBend(2);
+    v.PlanToDrop();
+    ScriptForm::Start(v);
+}
+
+// The group's scripts come from several pieces of work; each enters its own.
+void CBehavior::RegisterPuzzleWork() {
+    RegisterWithParams(114, &Behavior114);
+    Register(120, &Behavior120);
+    Register(121, &Behavior121);
+    Register(126, &Behavior126);
+    Register(197, &Behavior197);
+}

@@ -27,9 +27,8 @@ bool IsOrchardTreePlanted(int tree) {
     return g_treePlanted ? g_treePlanted(tree) : IslandQueries::IsOrchardTreePlanted(tree);
 }
 
-CVillager* PickRandomVillager(int, int, bool, int* count) {
-    if (count) *count = 0;
-    return nullptr;
+CVillager* PickRandomVillager(int groupFlags, int sex, bool excludeChief, int* count) {
+    return CVillagerManager::GetInstance().PickRandomVillager(groupFlags, sex, excludeChief, count);
 }
 
 int GetPopulation() { return CVillagerManager::GetInstance().GetPopulation(); }

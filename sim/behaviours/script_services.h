@@ -5,7 +5,7 @@
 //
 // Each function is named after the operation its owner offers, and calls it.
 // Where the owner is not in the game yet, it answers as an island where that
-// thing is not there: no tree planted, nobody picked. When the owner arrives,
+// thing is not there: no tree planted. When the owner arrives,
 // the function calls it, so the scripts never change.
 class CVillager;
 

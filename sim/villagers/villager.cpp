@@ -9,13 +9,18 @@
 #include "game/text_manager.h"
 #include "sim/behaviours/behavior.h"
 #include "sim/progress/drop_targets.h"
+#include "sim/progress/villager_effects.h"
 #include "sim/villagers/villager_clock.h"
 #include "sim/world/island_map.h"
+#include "sim/world/particles.h"
 
 namespace {
 
 constexpr int kStringNothing = 261;
 constexpr int kStringDecomposing = 260;
+// The sparkle of a villager under some potions.
+constexpr int kSparkleKind = 2;
+constexpr int kSparkleLayer = 8;
 
 // Randomly drawn looks and clothes of a new villager with the random-looks flag.
 constexpr int kMaleClothes[] = {0, 1, 2, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15};
@@ -219,8 +224,18 @@ void CVillager::Update() {
         pose_.Tick(&bodyFrame_, &head_, &facing_);
     }
     UpdateAttachments();
-    // The potion sparkle and the orchard's planting hook join here once the
-    // villager effects and the orchard puzzle exist.
+    SparkleUnderPotion();
+    // The orchard's planting hook joins here once the orchard puzzle exists.
+}
+
+void CVillager::SparkleUnderPotion() {
+    static constexpr int kSparkling[] = {eEffect_Smarter, eEffect_Clarity, eEffect_Fertile, eEffect_Springy,
+                                         eEffect_VeryFertile};
+    const CVillagerEffects* effects = &CVillagerEffects::GetInstance();
+    bool sparkling = false;
+    for (int effect : kSparkling) sparkling = sparkling || HasTimedEffect(effects, effect);
+    if (sparkling && randN(100) < 2)
+        CParticles::GetInstance().Add(kSparkleKind, x_ + 15, y_ + 5, 0, false, eMotion_Rise, kSparkleLayer, false);
 }
 
 void CVillager::UpdateAttachments() {
@@ -332,7 +347,7 @@ void CVillager::AddDislike(int topic) {
     likes_.Remove(topic);
 }
 
-// Carried item: the drop-target registry's say joins here once it exists.
+// Carried item: the drop-target registry may refuse it and hears of a put-down.
 
 bool CVillager::SetCarriedItem(int item) {
     CDropTargets& targets = CDropTargets::GetInstance();
@@ -410,6 +425,17 @@ void CVillager::RemoveTimedEffect(CVillagerAttachment* source, int* handle) {
         if (passed < 0) *handle = own;
         return;
     }
+}
+
+bool CVillager::DetachTimedEffect(CVillagerAttachment* source, int handle) {
+    for (int i = 0; i < attachmentCount_; ++i) {
+        if (attachments_[i].source != source || attachments_[i].handle != handle) continue;
+        for (int j = i; j + 1 < attachmentCount_; ++j) attachments_[j] = attachments_[j + 1];
+        --attachmentCount_;
+        source->OnDetach(*this, handle);
+        return true;
+    }
+    return false;
 }
 
 void CVillager::RemoveAllTimedEffects() {

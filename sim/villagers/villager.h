@@ -250,6 +250,10 @@ public:
     // Timed attachments.
     bool AddTimedEffect(CVillagerAttachment* source, int handle, int dx, int dy, int seconds);
     void RemoveTimedEffect(CVillagerAttachment* source, int* handle);
+    // Lets the item go without releasing it, for an owner that keeps it on
+    // (the hive takes over the smoking stick's smoke); false when the
+    // villager does not carry it.
+    bool DetachTimedEffect(CVillagerAttachment* source, int handle);
     void RemoveAllTimedEffects();
     bool HasTimedEffect(const CVillagerAttachment* source, int handle) const;
     int GetTimedEffectCount() const { return attachmentCount_; }
@@ -276,6 +280,8 @@ private:
     }
     void AppendTimed(CAction action, int seconds);
     void UpdateAttachments();
+    // Under a few potions a villager sparkles now and then.
+    void SparkleUnderPotion();
     void RemoveAttachmentAt(int i);
     void ChooseStartSpot(int x, int y);
 

@@ -8,6 +8,8 @@
 #include "game/sound_table.h"
 #include "game/status_line.h"
 #include "sim/behaviours/behavior.h"
+#include "sim/island_queries.h"
+#include "sim/progress/villager_effects.h"
 #include "sim/villagers/villager.h"
 #include "sim/villagers/roster_of_the_dead.h"
 #include "sim/villagers/villager_manager.h"
@@ -108,7 +110,8 @@ void CVillager::StartGo(CAction& a) {
             speed = kRun;
         else if (Likes(kTopicRunning))
             speed = kRun;
-        // The running potion's speed joins here once the villager effects exist.
+        else if (IslandQueries::HasPotionEffect(*this, eEffect_Running))
+            speed = kRun;
     }
     if (identity_.IsElder())
         speed = kStroll;
@@ -130,7 +133,9 @@ void CVillager::UpdateGo(CAction& a) {
     }
     ruaPoint feet = GetFeetPoint();
     if (hasTarget && Arrived(feet, a.p[1], a.p[2])) {
-        SetFeetPoint(a.p[1], a.p[2]);
+        // A target on rock (a point beside someone who stands at its edge)
+        // is as near as the villager gets: it stays off the rock.
+        if (!Map().IsBlocked(a.p[1], a.p[2])) SetFeetPoint(a.p[1], a.p[2]);
         NextAction();
         return;
     }
@@ -250,7 +255,7 @@ bool CVillager::CannotStand(ruaPoint feet) const {
 }
 
 void CVillager::StartWander(CAction& a) {
-    if (identity_.IsChild()) a.p[0] = kRun;
+    if (identity_.IsChild() || IslandQueries::HasPotionEffect(*this, eEffect_Running)) a.p[0] = kRun;
     a.p[1] = randN(1500) + 75;
     if (randN(50) < 25) a.p[1] = -a.p[1];
     a.p[2] = randN(1500) + 75;

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/game_app.h"
+#include "app/install_game.h"
 #include "app/run.h"
 #include "engine/scene.h"
 #include "game/camera.h"
@@ -19,6 +20,8 @@
 #include "platform/window/headless_window.h"
 #include "sim/progress/awards.h"
 #include "sim/progress/tip_manager.h"
+#include "sim/puzzles/beehive_puzzle.h"
+#include "sim/puzzles/fire_puzzle.h"
 #include "sim/puzzles/puzzle_manager.h"
 #include "sim/villagers/villager_manager.h"
 
@@ -70,6 +73,8 @@ bool ParseWatch(const std::vector<std::string>& lines, std::vector<WatchCommand>
         } else if (ok && c.action == "key") {
             ok = (in >> c.a) && c.a > 0 && c.a < 256;
             if (ok && !(in >> c.b)) c.b = 0;
+        } else if (ok && (c.action == "keydown" || c.action == "keyup")) {
+            ok = (in >> c.a) && c.a > 0 && c.a < 256;
         } else if (ok && c.action == "click") {
             ok = static_cast<bool>(in >> c.a >> c.b);
         } else if (ok && (c.action == "press" || c.action == "move" || c.action == "release")) {
@@ -80,6 +85,9 @@ bool ParseWatch(const std::vector<std::string>& lines, std::vector<WatchCommand>
             ok = (in >> c.a) && c.a >= 0;
         } else if (ok && (c.action == "focus" || c.action == "enter")) {
             ok = static_cast<bool>(in >> c.a);
+        } else if (ok && c.action == "start") {
+            ok = (in >> c.a >> c.b) && c.a >= 0 && c.a < CVillagerManager::kSlots;
+            c.d = ok && (in >> c.c) ? 1 : 0;
         } else if (ok) {
             ok = c.action == "dump" || c.action == "close";
         }
@@ -120,6 +128,10 @@ void GameWatch::OnFrame(const plat::Surface16& screen, int frame) {
             host.CloseAt(now);
         } else if (c.action == "key") {
             host.TypeKeyAt(now, c.a, c.b);
+        } else if (c.action == "keydown" || c.action == "keyup") {
+            host.PostAt(now, plat::WindowEvent::Of(c.action == "keydown" ? plat::WindowEventType::KeyDown
+                                                                         : plat::WindowEventType::KeyUp,
+                                                   0, 0, c.a));
         } else if (c.action == "click") {
             host.MoveAt(now, c.a, c.b);
             host.PressAt(now, c.a, c.b);
@@ -149,6 +161,14 @@ void GameWatch::OnFrame(const plat::Surface16& screen, int frame) {
                 if (ruaScene* screen = app->GetScreen(game->GetSceneState())) screen->SetActive(false);
                 game->SetSceneState(c.a);
             }
+        } else if (c.action == "start") {
+            // As a drop on a work place would: the old plan goes first.
+            CVillagerManager& village = CVillagerManager::GetInstance();
+            if (village.IsSlotInUse(c.a)) {
+                CVillager* v = village.GetVillager(c.a);
+                v->ClearActions();
+                v->StartBehavior(c.b, c.d ? CBehaviorArgs(c.c) : CBehaviorArgs());
+            }
         }
     }
 }
@@ -175,6 +195,8 @@ void DumpState(std::ostream& out, int frame) {
     out << "tech_points " << CTechPoints::GetInstance().GetTotal() << "\n";
     out << "start_time " << CStatistics::GetInstance().GetStartTime() << "\n";
     out << "game_clock " << game->GetElapsedSeconds() << "\n";
+    out << "island_events next " << game->GetBlock().nextIslandEventTime << " count "
+        << CStatistics::GetInstance().GetNumberEvents() << "\n";
     ruaPoint camera = CCamera::GetInstance().GetPosition();
     out << "view speed " << game->GetSpeedSetting() << " camera " << camera.x << "," << camera.y << " selected "
         << game->GetSelectedVillager() << "\n";
@@ -192,6 +214,18 @@ void DumpProgress(std::ostream& out) {
     out << "\nawards";
     for (int id = 0; id < CAwards::kCount; ++id) out << (id ? "," : " ") << (CAwards::GetInstance().IsAwarded(id) ? 1 : 0);
     out << "\ncurrent_instruction " << CTipManager::GetInstance().GetCurrentInstruction() << "\n";
+    DumpPuzzles(out);
+}
+
+// One line per puzzle object with a state of its own.
+void DumpPuzzles(std::ostream& out) {
+    const CFirePuzzle& fire = CFirePuzzle::GetInstance();
+    out << "fire burning " << fire.IsBurning() << " left " << fire.GetBurnSecondsLeft() << " wood " << fire.HasWood()
+        << " kindling " << fire.HasKindling() << " water " << fire.GetWaterCount() << " total "
+        << fire.GetTotalBurnSeconds() << "\n";
+    const CBeehivePuzzle& hive = CBeehivePuzzle::GetInstance();
+    out << "beehive honey " << hive.GetHoney() << " calmed " << hive.IsCalmed() << " smoking " << hive.IsSmoking()
+        << " bees " << hive.AreBeesSwarming() << "\n";
 }
 
 void DumpVillagers(std::ostream& out) {
@@ -224,8 +258,10 @@ void DumpSettingsFile(std::ostream& out, const std::string& path) {
     out << "[end]\n";
 }
 
-int RunGameFrom(const std::string& gameDir, std::ostream& out) {
-    plat::SetExePathOverride(gameDir + "/hamletta");
+int RunGameFrom(const std::string& gameDir, std::ostream& out, bool editors) {
+    // The editors program has a per-user folder of its own name.
+    plat::SetExePathOverride(gameDir + (editors ? "/hamletta-editors" : "/hamletta"));
+    if (editors) InstallEditors();
     out << "user_folder " << plat::UserFolder() << "\n";
     int status = RunGame();
     out << "exit " << status << "\n";

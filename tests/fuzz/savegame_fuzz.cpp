@@ -23,7 +23,11 @@
 #include "sim/progress/awards.h"
 #include "sim/progress/collections.h"
 #include "sim/progress/tip_manager.h"
+#include "sim/puzzles/beehive_puzzle.h"
+#include "sim/puzzles/chief_puzzle.h"
+#include "sim/puzzles/fire_puzzle.h"
 #include "sim/puzzles/puzzle_manager.h"
+#include "sim/puzzles/weather_dance_puzzle.h"
 #include "sim/villagers/roster_of_the_dead.h"
 #include "tests/fuzz/villager_record_check.h"
 #include "tests/support/temp_dir.h"
@@ -69,6 +73,12 @@ struct Env {
         game->SetRegionOwner(CGame::eOwner_Tips, &tips);
         game->SetRegionOwner(CGame::eOwner_Puzzles, &puzzles);
         game->SetRegionOwner(CGame::eOwner_Roster, &roster);
+        // The puzzle objects that read their own records, as InstallGame places them.
+        CPuzzleManager& puzzleObjects = CPuzzleManager::GetInstance();
+        puzzleObjects.SetObject(CPuzzleManager::eObject_Chief, &CChiefPuzzle::GetInstance());
+        puzzleObjects.SetObject(CPuzzleManager::eObject_Beehive, &CBeehivePuzzle::GetInstance());
+        puzzleObjects.SetObject(CPuzzleManager::eObject_WeatherDance, &CWeatherDancePuzzle::GetInstance());
+        puzzleObjects.SetObject(CPuzzleManager::eObject_Fire, &CFirePuzzle::GetInstance());
         CGame::GetInstance()->NewGame();
         CGame::GetInstance()->Save(9);
         newGame = Read(9);
@@ -156,6 +166,11 @@ void FuzzGame(Env& env, const std::vector<uint8_t>& file) {
               "spawn area on the map");
     }
     for (int item = 52; item <= 102; ++item) Check(items.GetFoundCount(item) >= 0, "found count");
+    const CFirePuzzle& fire = CFirePuzzle::GetInstance();
+    Check(fire.GetWaterCount() >= 0 && fire.GetWaterCount() <= CFirePuzzle::kSoakingWater, "fire water count");
+    Check(fire.GetSmokeEmitter() == -1, "a loaded fire keeps no smoke of the game before");
+    const CBeehivePuzzle& hive = CBeehivePuzzle::GetInstance();
+    Check(hive.GetHoney() >= 0 && hive.GetHoney() <= CBeehivePuzzle::kMaxHoney, "honey range");
     const int current = CTipManager::GetInstance().GetCurrentInstruction();
     Check(current == -1 || (current >= 633 && current <= 724), "current instruction");
     // Time-dependent reads must stay defined for any loaded speed.

@@ -96,8 +96,14 @@ inline std::vector<uint8_t> WellFormedGame(uint32_t seed, const char* name, uint
         w.U8(kTips.offset + 32 * t + 20, static_cast<uint8_t>(file[12 + kTips.offset + 32 * t + 20] & 1));
     }
     w.I32(kTips.offset + 2944, -1);
-    // The puzzle area's stamp.
+    // The puzzle area's stamp, and records of the puzzles that check theirs
+    // in the forms they save back byte for byte.
     w.U32(kPuzzles.offset, 685);
+    const size_t hive = kPuzzles.offset + 213, fire = kPuzzles.offset + 589;
+    w.I32(hive + 8, static_cast<int32_t>(seed * 7 % 3001));
+    w.U8(fire, static_cast<uint8_t>(seed & 1));
+    w.U8(fire + 1, static_cast<uint8_t>(seed >> 1 & 1));
+    w.I32(fire + 16, static_cast<int32_t>(seed % 13));
     w.I32(kSaveVersion.offset, 1002);
     w.I32(kDifficulty.offset, static_cast<int32_t>(seed % 3));
     w.F32(kSoundVolume.offset, 0.25f);

@@ -25,12 +25,15 @@
 #include "sim/villagers/villager_manager.h"
 #include "sim/world/birds.h"
 #include "sim/world/content_map.h"
+#include "sim/world/events/island_event_dialog.h"
+#include "sim/world/events/island_event_manager.h"
 #include "sim/world/island_scenery.h"
 #include "sim/world/map_overlays.h"
 #include "sim/world/particles.h"
 #include "sim/world/sharks.h"
 #include "sim/world/sound_sources.h"
 #include "sim/world/weather.h"
+#include "tests/sim/world/events/event_fakes.h"
 #include "tests/screens/screens_fixture.h"
 
 namespace {
@@ -63,6 +66,10 @@ protected:
             else
                 table.Register(id, [](CVillager&) {});
         }
+        // No island event of the game's own: a due event finds nothing to
+        // show, unless a test puts in one of its own.
+        for (int id = CIslandEventManager::kFirstId; id <= CIslandEventManager::kLastId; ++id)
+            CIslandEventManager::Get().SetEvent(id, nullptr);
         // The island's dressing takes its pictures from this test's image
         // manager, as the loading stage does.
         LoadDressingImages();
@@ -78,6 +85,8 @@ protected:
     void TearDown() override {
         scene->SetActive(false);
         CGameScene::Destroy();
+        CIslandEventManager::SetDialogRunner(nullptr);
+        CIslandEventManager::Destroy();
         plat::SetRandSource({});
         Village().Init();
         CContentMap::GetInstance().Clear();
@@ -178,6 +187,26 @@ TEST_F(GameSceneTest, TheSlowTickRunsOnActivationThenEveryThirdWallSecond) {
     EXPECT_EQ(scene->GetSlowTickTimer(), static_cast<uint32_t>(t + 6));
 }
 
+TEST_F(GameSceneTest, PositionalSoundsFollowTheViewAndOneShotsFreeTheirSlots) {
+    CSoundSources& sources = CSoundSources::GetInstance();
+    sources.Clear();
+    ruaPoint centre;
+    CCamera::GetInstance().GetViewCenter(&centre);
+    // A villager's one-shots, one a frame: each plays and frees its slot.
+    for (int i = 0; i < 2 * CSoundSources::kMaxSources; ++i) {
+        ASSERT_GE(sources.Add(eSound_Splash1, 0, eSource_OneShot, centre.x, centre.y + i % 2, 0.0f, 1.0f), 0) << i;
+        scene->Tick();
+    }
+    const int fire = sources.Add(eSound_Fire, -1, eSource_Looped, centre.x, centre.y, 0.0f, 0.5f);
+    scene->Tick();
+    EXPECT_TRUE(sources.GetSource(fire)->playing);
+    // The view moves far away: out of hearing.
+    CCamera::GetInstance().JumpTo(1400, 1400);
+    scene->Tick();
+    EXPECT_FALSE(sources.GetSource(fire)->playing);
+    sources.Clear();
+}
+
 TEST_F(GameSceneTest, IslandEventsComeAtTheSavedTimeThenAfter1800ThenAfter8To15Hours) {
     Make(0, 0, 400, 1000, 1000);
     CSavedGameBlock& block = game->GetBlock();
@@ -200,6 +229,25 @@ TEST_F(GameSceneTest, IslandEventsComeAtTheSavedTimeThenAfter1800ThenAfter8To15H
     EXPECT_EQ(gap % 3600, 0u);
     EXPECT_GE(gap, 8u * 3600);
     EXPECT_LE(gap, 15u * 3600);
+}
+
+TEST_F(GameSceneTest, ADueEventIsCountedThenShownOverTheScreen) {
+    Make(0, 0, 400, 1000, 1000);
+    auto* event = new event_test::FakeEvent;
+    CIslandEventManager::Get().SetEvent(3, event);
+    std::vector<ruaScene*> owners;
+    int countWhenShown = -1;
+    CIslandEventManager::SetDialogRunner([&](CIslandEventDialog& dialog, ruaScene* owner) {
+        owners.push_back(owner);
+        countWhenShown = CStatistics::GetInstance().GetNumberEvents();
+        dialog.OnEvent(eEvent_Clicked, CIslandEventDialog::eButton_OK);
+    });
+    game->GetBlock().nextIslandEventTime = Now();
+    scene->Tick();
+    EXPECT_EQ(owners, std::vector<ruaScene*>{scene});
+    EXPECT_EQ(countWhenShown, 1);
+    EXPECT_EQ(event->applies, 1);
+    EXPECT_EQ(game->GetBlock().nextIslandEventTime, Now() + 1800);
 }
 
 TEST_F(GameSceneTest, AnEventWaitsForAGrownVillager) {

@@ -19,8 +19,10 @@
 // - an empty village, and Adult, Child and Elder to put chosen villagers in it;
 // - every progress part back to a new game's state before and after the test:
 //   the puzzle counters and their objects (objects a test installs are taken
-//   out again), tips, awards, collections, statistics, food and tech points,
-//   sunny dry weather;
+//   out again), the island's own puzzle objects whether installed or not
+//   (their item handlers always listen), tips, awards, collections,
+//   statistics, food and tech points, sunny dry weather, and no particles,
+//   emitters or positional sounds;
 // - the tip manager's bubbles recorded instead of shown (Bubbles).
 // RecordingPuzzle counts every call the manager makes, for the manager's own
 // tests and for a puzzle's neighbours.
@@ -36,7 +38,12 @@
 #include "sim/progress/awards.h"
 #include "sim/progress/collections.h"
 #include "sim/progress/tip_manager.h"
+#include "sim/puzzles/beehive_puzzle.h"
+#include "sim/puzzles/fire_puzzle.h"
 #include "sim/puzzles/puzzle_manager.h"
+#include "sim/puzzles/weather_dance_puzzle.h"
+#include "sim/world/particles.h"
+#include "sim/world/sound_sources.h"
 #include "sim/world/weather.h"
 #include "tests/sim/villagers/village_fixture.h"
 #include "tests/sim/world/map_fixture.h"
@@ -117,7 +124,13 @@ protected:
     // Every progress part as a new game has it. A pending lost-game tip
     // survives the tips' own reset, so it is polled away first.
     static void ResetProgress() {
+        CParticles::GetInstance().Clear();
+        CParticleEmitters::GetInstance().Clear();
+        CSoundSources::GetInstance().Clear();
         CPuzzleManager::GetInstance().ResetAll();
+        CFirePuzzle::GetInstance().Reset();
+        CBeehivePuzzle::GetInstance().Reset();
+        CWeatherDancePuzzle::GetInstance().Reset();
         CTipManager& tips = CTipManager::GetInstance();
         CTipManager::BubbleRunner quiet = [](int, int, int, int, bool, ruaScene*) { return 0; };
         tips.SetBubbleRunner(quiet);
