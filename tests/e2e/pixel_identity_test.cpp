@@ -40,12 +40,12 @@ namespace {
 // RGB565 words of a back buffer). The one table to retake.
 const std::map<std::string, uint64_t> kExpected = {
     {"title", 0xf0dd0e7f504554b9ull},
-    {"title_later", 0x9ec2ef41103d4b6full},
-    {"new_game_village", 0xac981a7b7d54ddccull},
-    {"busy_village_frame1", 0x29eaebc760789124ull},
-    {"busy_village_frame30", 0x32e34d931071ced0ull},
-    {"busy_village_zoom150", 0x0222c5a1f0799a09ull},
-    {"busy_village_zoom60", 0xe305de897c7c8a1eull},
+    {"title_later", 0xe4eb0ad2d8fd19cfull},
+    {"new_game_village", 0x768d3c54d9b1eb8eull},
+    {"busy_village_frame1", 0xc3daa7b9b170c59bull},
+    {"busy_village_frame30", 0xbdcae7fc1e11a5ecull},
+    {"busy_village_zoom150", 0x4a643249cca04b03ull},
+    {"busy_village_zoom60", 0xacc98a880ab8d60cull},
     {"scaled_draws", 0xbc84db294513ab92ull},
 };
 

@@ -131,13 +131,18 @@ TEST_F(BeehivePuzzleTest, TheSmokingStickCalmsTheBeesAndAnotherStickSmokesLonger
 
 TEST_F(BeehivePuzzleTest, AStickThatNeverCaughtStillLeavesTheHiveSmoking) {
     // No emitter left to light the stick with.
-    for (int i = 0; i < CParticleEmitters::kMaxEmitters; ++i) CParticleEmitters::GetInstance().Add(0, 0, 1, 0, 0);
+    int seventh = -1;
+    for (int i = 0; i < CParticleEmitters::kMaxEmitters; ++i) {
+        int h = CParticleEmitters::GetInstance().Add(0, 0, 1, 0, 0);
+        if (i == 7) seventh = h;
+    }
     TakeStick(v);
     EXPECT_EQ(v->GetTimedEffectCount(), 1) << "only the crackle";
-    CParticleEmitters::GetInstance().Release(7);
+    CParticleEmitters::GetInstance().Release(seventh);
     LayStick(v);
     EXPECT_TRUE(hive.IsSmoking());
-    EXPECT_EQ(hive.GetSmokeEmitter(), 7);
+    EXPECT_NE(hive.GetSmokeEmitter(), -1);
+    EXPECT_NE(hive.GetSmokeEmitter(), seventh) << "the freed slot's new use has a new handle";
     EXPECT_EQ(Sounds(eSound_SmokingStick), 1) << "the stick's crackle went, the hive has its own";
 }
 
