@@ -94,8 +94,11 @@ protected:
         CTipManager::GetInstance().Init();
         CSharks::GetInstance().Clear();
         for (int i = 0; i < CBirds::kBirds; ++i) CBirds::GetInstance().GetBird(i).active = 0;
-        CMapOverlays::GetInstance().Clear();
         CMapOverlays::GetInstance().ClearMarker();
+        CMapOverlays::GetInstance().FreeImages();
+        CIslandScenery::GetInstance().FreeImages();
+        CBirds::GetInstance().FreeImages();
+        CSharks::GetInstance().FreeImage();
         CParticles::GetInstance().Clear();
         CSoundSources::GetInstance().Clear();
         CWeather::GetInstance().SetWetness(0);

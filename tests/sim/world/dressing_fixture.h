@@ -78,8 +78,12 @@ protected:
         ResetVillageState();
         CSharks::GetInstance().Clear();
         for (int i = 0; i < CBirds::kBirds; ++i) CBirds::GetInstance().GetBird(i).active = 0;
-        CMapOverlays::GetInstance().Clear();
         CMapOverlays::GetInstance().ClearMarker();
+        // The image manager goes with the test: nothing may keep its pictures.
+        CMapOverlays::GetInstance().FreeImages();
+        CIslandScenery::GetInstance().FreeImages();
+        CBirds::GetInstance().FreeImages();
+        CSharks::GetInstance().FreeImage();
         EffectsTest::TearDown();
     }
     // A new game's state of everything the stamps and the scenery read.

@@ -194,6 +194,12 @@ TEST_F(MapOverlaysTest, DrawnInViewScaledIntoTheOverviewAndTheMarkerOnlyWhileSet
     ClearScreen();
     overlays.DrawMarker();
     EXPECT_EQ(PixelAt(100, 100), 0);
+
+    // Freed, the overlays keep no picture of the image manager's, nor the
+    // stamps made of them.
+    overlays.FreeImages();
+    EXPECT_EQ(overlays.GetStampCount(), 0);
+    EXPECT_EQ(overlays.GetPicture(P::ePicture_FoodBin), nullptr);
 }
 
 }  // namespace
