@@ -32,6 +32,8 @@
 #include "sim/puzzles/puzzle_manager.h"
 #include "sim/puzzles/sharks_puzzle.h"
 #include "sim/villagers/villager_manager.h"
+#include "sim/world/birds.h"
+#include "sim/world/sharks.h"
 #include "sim/world/weather.h"
 
 namespace hl_driver {
@@ -56,6 +58,20 @@ void DumpSettings(std::ostream& out, const char* prefix, const CGameSettings& s)
 }
 
 CGame* LiveGame() { return static_cast<CGame*>(ruaGame::Get()); }
+
+// The island's creatures: how many birds are about (and in the air), and
+// where each shark swims.
+void DumpCreatures(std::ostream& out) {
+    const CBirds& birds = CBirds::GetInstance();
+    int flying = 0;
+    for (int i = 0; i < CBirds::kBirds; ++i)
+        flying += birds.GetBird(i).active && birds.GetBird(i).state == CBirds::eState_Flying;
+    out << "birds " << birds.CountActive() << " flying " << flying << "\nsharks";
+    for (int i = 0; i < CSharks::kSharks; ++i)
+        if (const CSharks::Shark& s = CSharks::GetInstance().GetShark(i); s.active)
+            out << " " << s.position.x << "," << s.position.y;
+    out << "\n";
+}
 
 }  // namespace
 
@@ -223,6 +239,7 @@ void DumpState(std::ostream& out, int frame) {
         << game->GetSelectedVillager() << "\n";
     DumpSettings(out, "settings.", game->GetSettings());
     DumpProgress(out);
+    DumpCreatures(out);
     DumpVillagers(out);
     out << "[end]\n";
 }
