@@ -165,38 +165,54 @@ struct Clicks {
     int objectId = 0;
 };
 
-std::optional<Clicks> PickClicks(const std::string& game, ruaPoint camera) {
-    CContentMap& map = CContentMap::GetInstance();
-    map.LoadFile(game + "assets/cmap.dat");
-    const std::vector<uint8_t> points = Bytes(game + "assets/wpts.dat");
-    CWaypoints::GetInstance().ReadFrom(points.data(), static_cast<int>(points.size()));
+// The island's own files, read here without the game's singletons.
+struct Island {
+    std::vector<uint8_t> cells;
+    ruaPoint waypoints[CWaypoints::kCount];
+
+    explicit Island(const std::string& game) : cells(Bytes(game + "assets/cmap.dat")) {
+        const std::vector<uint8_t> points = Bytes(game + "assets/wpts.dat");
+        for (int i = 0; i < CWaypoints::kCount; ++i)
+            waypoints[i] = ruaPoint(int32_t(U32(points, i * 8u)), int32_t(U32(points, i * 8u + 4)));
+    }
+    CContentCell At(ruaPoint w) const {
+        int row = 0, column = 0;
+        CContentMap::WorldToCell(w.x, w.y, &row, &column);
+        return CContentMap::UnpackCell(U32(cells, size_t(row * CContentMap::kCells + column) * 4));
+    }
+};
+
+std::optional<Clicks> PickClicks(const Island& island, ruaPoint camera) {
     auto apart = [](ruaPoint a, ruaPoint b, int dx, int dy) { return std::abs(a.x - b.x) >= dx || std::abs(a.y - b.y) >= dy; };
     auto clearOfWaypoints = [&](ruaPoint w) {
-        for (int i = 0; i < CWaypoints::kCount; ++i)
-            if (!apart(w, CWaypoints::GetInstance().GetPoint(i), 60, 40)) return false;
+        for (ruaPoint p : island.waypoints)
+            if (!apart(w, p, 60, 40)) return false;
         return true;
     };
     Clicks c;
-    std::vector<ruaPoint> objectCells;
     for (int y = 150; y < 300 && !c.objectId; y += 8) {
         for (int x = 240; x < 760 && !c.objectId; x += 8) {
             const ruaPoint w = ruaPoint(x, y) + camera;
-            if (map.IsBlocked(w.x, w.y) || map.GetObject(w.x, w.y) == 0 || !clearOfWaypoints(w)) continue;
+            const CContentCell cell = island.At(w);
+            if (cell.blocking || cell.object == 0 || !clearOfWaypoints(w)) continue;
             c.object = {x, y};
-            c.objectId = map.GetObject(w.x, w.y);
+            c.objectId = cell.object;
         }
     }
     if (!c.objectId) return std::nullopt;
+    // The object point stands on a random cell of its object at every look.
+    std::vector<ruaPoint> objectCells;
     for (int row = 0; row < CContentMap::kCells; ++row)
         for (int column = 0; column < CContentMap::kCells; ++column)
-            if (map.GetCellObject(row, column) == c.objectId) objectCells.push_back({column * 8, row * 8});
+            if (island.At({column * 8, row * 8}).object == c.objectId) objectCells.push_back({column * 8, row * 8});
     std::vector<ruaPoint> open;
     for (int y = 150; y < 300 && open.size() < 2; y += 8) {
         for (int x = 240; x < 760 && open.size() < 2; x += 8) {
             const ruaPoint w = ruaPoint(x, y) + camera;
-            if (map.IsBlocked(w.x, w.y) || map.GetObject(w.x, w.y) != 0 || !clearOfWaypoints(w)) continue;
+            const CContentCell cell = island.At(w);
+            if (cell.blocking || cell.object != 0 || !clearOfWaypoints(w)) continue;
             bool clear = open.empty() || apart(w, open[0] + camera, 80, 80);
-            for (ruaPoint cell : objectCells) clear = clear && apart(w, cell, 40, 40);
+            for (ruaPoint at : objectCells) clear = clear && apart(w, at, 40, 40);
             if (clear) open.push_back({x, y});
         }
     }
@@ -227,9 +243,10 @@ TEST(EditorsE2e, ANewDeveloperLaysOutABehaviourAndF4WritesItIntoTheWorkingFolder
     const std::vector<std::pair<int, int>> seen = Cameras(first);
     ASSERT_EQ(seen.size(), 1u) << first;
     const ruaPoint camera(seen[0].first, seen[0].second);
-    const std::optional<Clicks> clicks = PickClicks(game, camera);
+    const Island island(game);
+    const std::optional<Clicks> clicks = PickClicks(island, camera);
     ASSERT_TRUE(clicks) << "no object and open cells in the view at " << camera.x << "," << camera.y;
-    const ruaPoint centre = CWaypoints::GetInstance().GetPoint(eWaypoint_VillageCenter) - camera;
+    const ruaPoint centre = island.waypoints[eWaypoint_VillageCenter] - camera;
 
     watch = toTheCentre;
     // Tab held: the current waypoint (the village centre), an object, two
