@@ -19,6 +19,8 @@
 #include "sim/progress/tip_manager.h"
 #include "sim/puzzles/beehive_puzzle.h"
 #include "sim/puzzles/fire_puzzle.h"
+#include "sim/puzzles/huts_puzzle.h"
+#include "sim/puzzles/orchard_puzzle.h"
 #include "sim/puzzles/puzzle_manager.h"
 #include "sim/villagers/roster_of_the_dead.h"
 #include "sim/villagers/villager_manager.h"
@@ -134,13 +136,13 @@ bool IsLabRestored() { return false; }                        // CAlchemyLabPuzz
 int HoneyAmount() { return CBeehivePuzzle::GetInstance().GetHoney(); }
 int StatueStage() { return 0; }                               // CPrincessStatuePuzzle stage
 uint32_t StatueSecondsLeft() { return 0; }                    // CPrincessStatuePuzzle::GetSecondsLeft
-uint32_t TreeSecondsUntilGrown(int) { return 0; }             // COrchardPuzzle::GetSecondsUntilGrown
+uint32_t TreeSecondsUntilGrown(int tree) { return COrchardPuzzle::GetInstance().GetSecondsUntilGrown(tree); }
 bool IsRuinsDugOut() { return false; }                        // CRuinsDigPuzzle::IsDugOut
 // CRosterOfTheDeadPuzzle::IsUncovered: the leaves are gone once the roster's
 // puzzle is complete.
 bool IsRosterUncovered() { return CPuzzleManager::GetInstance().IsComplete(ePuzzle_RosterOfTheDead); }
 bool HasAnyPlans() { return false; }                          // CBuildingPlans::HasAnyPlans
-int HutStage(int) { return 0; }                               // CHutsPuzzle::GetStage
+int HutStage(int hut) { return CHutsPuzzle::GetInstance().GetStage(hut); }
 bool IsNearClam(int, int) { return false; }                   // CDoorKeysPuzzle::IsNearClam
 bool IsOnPearl(int, int) { return false; }                    // CDoorKeysPuzzle::IsOnPearl
 bool IsOnStatue(int, int) { return false; }                   // CPrincessStatuePuzzle::HitTest
@@ -244,9 +246,8 @@ void CGameScene::ShowObjectStatus(int wx, int wy) {
         int tree = x < 1473 ? 0 : x < 1625 ? 1 : 2;
         if (!IslandQueries::IsOrchardTreePlanted(tree)) break;
         if (IslandQueries::IsOrchardTreeGrown(tree)) {
-            int fruit = IslandQueries::GetOrchardFruit(tree);
-            if (fruit > 0)
-                status.ShowNumber(eSayFruitRemaining, fruit);
+            if (COrchardPuzzle::GetInstance().HasFruit(tree))
+                status.ShowNumber(eSayFruitRemaining, IslandQueries::GetOrchardFruit(tree));
             else
                 ShowPlain(eSayNotEnoughToHarvest);
         } else {

@@ -70,6 +70,29 @@ void CBehavior::Behavior121(CVillager& v) {
     ScriptForm::Start(v);
 }
 
+void CBehavior::Behavior124(CVillager& v, const CBehaviorArgs& params) {
+    ScriptForm::Begin(v, eSayPlantTree);
+    v.PlanToBend(1);
+    v.PlanToGo(params.GetInt(0), params.GetInt(1));
+    v.PlanToBendRepeatedly(4);
+    v.PlanToWorkOnPuzzle(ePuzzle_Orchard);
+    v.PlanToDrop();
+    ScriptForm::Start(v);
+}
+
+void CBehavior::Behavior125(CVillager& v, const CBehaviorArgs& params) {
+    const int tree = ScriptServices::GetOrchardTreeObject(params.GetInt(0));
+    if (tree < 0) return;
+    ScriptForm::Begin(v, eSayHarvestFruit);
+    v.PlanToGo(static_cast<ObjectId>(tree));
+    v.PlanToWork(5);
+    v.PlanToLearn(eSkill_Farming);
+    v.PlanToWorkOnPuzzle(ePuzzle_Orchard);
+    v.PlanToGo(eObject_Foodbin);
+    v.PlanToDrop();
+    ScriptForm::Start(v);
+}
+
 void CBehavior::Behavior126(CVillager& v) {
     ScriptForm::Begin(v, eSayTryIdea);
     v.PlanToBend(2);
@@ -78,6 +101,13 @@ void CBehavior::Behavior126(CVillager& v) {
     v.PlanToBend(4);
     v.PlanToCarry(eCarrying_SmokingStick);
     v.PlanToGo(eObject_BeeHive);
+    v.PlanToDrop();
+    ScriptForm::Start(v);
+}
+
+void CBehavior::Behavior177(CVillager& v) {
+    ScriptForm::Begin(v, eSayDepositFood);
+    v.PlanToGo(eObject_Foodbin);
     v.PlanToDrop();
     ScriptForm::Start(v);
 }
@@ -97,6 +127,9 @@ void CBehavior::RegisterPuzzleWork() {
     RegisterWithParams(114, &Behavior114);
     Register(120, &Behavior120);
     Register(121, &Behavior121);
+    RegisterWithParams(124, &Behavior124);
+    RegisterWithParams(125, &Behavior125);
     Register(126, &Behavior126);
+    Register(177, &Behavior177);
     Register(197, &Behavior197);
 }

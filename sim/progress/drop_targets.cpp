@@ -4,6 +4,7 @@
 #include "sim/progress/collections.h"
 #include "sim/puzzles/beehive_puzzle.h"
 #include "sim/puzzles/fire_puzzle.h"
+#include "sim/puzzles/orchard_puzzle.h"
 #include "sim/villagers/villager.h"
 
 CDropTargets& CDropTargets::GetInstance() {
@@ -25,6 +26,7 @@ CDropTargets::CDropTargets() {
     // 26-30 the alchemy lab's pieces.
     // 31-37 herbs: the alchemy table, the brewing pot; 33 the burners third.
     // 38-40 fruit: the orchard.
+    for (int item = eCarrying_Banana; item <= eCarrying_Papaya; ++item) Register(item, &COrchardPuzzle::GetInstance());
     // 41, 42 honey and the smoking stick: the beehive; 42 the burners second.
     CBeehivePuzzle& hive = CBeehivePuzzle::GetInstance();
     Register(eCarrying_Honey, &hive);

@@ -237,6 +237,10 @@ public:
     void RemoveDislikeTopic(int topic) { dislikes_.Remove(topic); }
     const CVillagerLikes& GetLikes() const { return likes_; }
     const CVillagerDislikes& GetDislikes() const { return dislikes_; }
+    // The topics as the detail screen lists them; valid until the next
+    // likes (or dislikes) text of any villager is asked for.
+    const char* GetLikesText() const { return likes_.GetText(); }
+    const char* GetDislikesText() const { return dislikes_.GetText(); }
 
     // Carried item.
     bool SetCarriedItem(int item);

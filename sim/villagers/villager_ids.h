@@ -101,8 +101,12 @@ enum CarriedItem : int32_t {
     eCarrying_Pot = 19,
     eCarrying_Bounty = 23,
     eCarrying_LabEquip1 = 24,
+    eCarrying_Banana = 38,
+    eCarrying_Mango = 39,
+    eCarrying_Papaya = 40,
     eCarrying_Honey = 41,
     eCarrying_SmokingStick = 42,
+    eCarrying_BowlOfJunk = 43,
 };
 
 // The carried item a pregnant villager holds: her baby.

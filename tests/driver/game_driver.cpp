@@ -12,6 +12,7 @@
 #include "game/camera.h"
 #include "game/food_store.h"
 #include "game/game.h"
+#include "game/research_levels.h"
 #include "game/statistics.h"
 #include "game/tech_points.h"
 #include "platform/gfx/png_writer.h"
@@ -22,8 +23,11 @@
 #include "sim/progress/tip_manager.h"
 #include "sim/puzzles/beehive_puzzle.h"
 #include "sim/puzzles/fire_puzzle.h"
+#include "sim/puzzles/huts_puzzle.h"
+#include "sim/puzzles/orchard_puzzle.h"
 #include "sim/puzzles/puzzle_manager.h"
 #include "sim/villagers/villager_manager.h"
+#include "sim/world/weather.h"
 
 namespace hl_driver {
 
@@ -82,6 +86,8 @@ bool ParseWatch(const std::vector<std::string>& lines, std::vector<WatchCommand>
         } else if (ok && c.action == "drag") {
             ok = static_cast<bool>(in >> c.a >> c.b >> c.c >> c.d);
         } else if (ok && c.action == "jump") {
+            ok = (in >> c.a) && c.a >= 0;
+        } else if (ok && c.action == "points") {
             ok = (in >> c.a) && c.a >= 0;
         } else if (ok && (c.action == "focus" || c.action == "enter")) {
             ok = static_cast<bool>(in >> c.a);
@@ -156,6 +162,10 @@ void GameWatch::OnFrame(const plat::Surface16& screen, int frame) {
                 clock->SetWallSeconds(clock->WallSeconds() + c.a);
         } else if (c.action == "focus") {
             host.FocusAt(now, c.a != 0);
+        } else if (c.action == "points") {
+            // A harness shortcut to the tech points a long game would earn.
+            CTechPoints& points = CTechPoints::GetInstance();
+            points.Adjust(c.a - points.GetTotal());
         } else if (c.action == "enter") {
             if (game && app) {
                 if (ruaScene* screen = app->GetScreen(game->GetSceneState())) screen->SetActive(false);
@@ -193,10 +203,16 @@ void DumpState(std::ostream& out, int frame) {
     out << "player_name " << game->GetPlayerName() << "\n";
     out << "food " << CFoodStore::GetInstance().GetTotal() << "\n";
     out << "tech_points " << CTechPoints::GetInstance().GetTotal() << "\n";
+    out << "research";
+    for (int area = 0; area < CResearchLevels::kAreaCount; ++area)
+        out << (area ? "," : " ") << CResearchLevels::GetInstance().GetLevel(area);
+    out << "\n";
     out << "start_time " << CStatistics::GetInstance().GetStartTime() << "\n";
     out << "game_clock " << game->GetElapsedSeconds() << "\n";
     out << "island_events next " << game->GetBlock().nextIslandEventTime << " count "
         << CStatistics::GetInstance().GetNumberEvents() << "\n";
+    out << "weather kind " << CWeather::GetInstance().GetKind() << " wetness " << CWeather::GetInstance().GetWetness()
+        << "\n";
     ruaPoint camera = CCamera::GetInstance().GetPosition();
     out << "view speed " << game->GetSpeedSetting() << " camera " << camera.x << "," << camera.y << " selected "
         << game->GetSelectedVillager() << "\n";
@@ -226,6 +242,18 @@ void DumpPuzzles(std::ostream& out) {
     const CBeehivePuzzle& hive = CBeehivePuzzle::GetInstance();
     out << "beehive honey " << hive.GetHoney() << " calmed " << hive.IsCalmed() << " smoking " << hive.IsSmoking()
         << " bees " << hive.AreBeesSwarming() << "\n";
+    const COrchardPuzzle& orchard = COrchardPuzzle::GetInstance();
+    const ruaPoint fruit = orchard.GetFruitPosition();
+    out << "orchard fruit " << orchard.GetFruitKind() << " at " << fruit.x << "," << fruit.y << " falling "
+        << orchard.IsFruitFalling() << " landed " << orchard.HasFruitLanded() << " trees " << orchard.GetTreeCount();
+    for (int t = 0; t < orchard.GetTreeCount(); ++t)
+        out << " tree" << t << " kind " << orchard.GetTree(t).kind << " grown " << orchard.IsTreeGrown(t) << " fruit "
+            << orchard.GetFruit(t);
+    out << "\n";
+    const CHutsPuzzle& huts = CHutsPuzzle::GetInstance();
+    for (int h = 0; h < CHutsPuzzle::kHuts; ++h)
+        out << "hut " << h << " built " << huts.IsBuilt(h) << " progress " << huts.GetProgressPercent(h) << " stage "
+            << huts.GetStage(h) << " visual " << huts.GetHut(h).visualStage << "\n";
 }
 
 void DumpVillagers(std::ostream& out) {

@@ -3,7 +3,8 @@
 // game executable) from a game folder with its seams installed, and watches
 // the game's state frame by frame: commands that fire once when the game
 // reaches a scene state or a loading stage, screenshots, and dumps of the
-// scene number and the settings record as text.
+// scene number, the stores, the research levels and the settings record as
+// text.
 //
 // Watch lines: <trigger> <number> <action> [arguments]; '#' starts a comment.
 //   triggers: scene S   the first frame that ends in scene state S
@@ -24,6 +25,8 @@
 //             enter SCENE     the current screen leaves for that scene state, as
 //                             its own buttons would (a shortcut past screens
 //                             that are not there yet)
+//             points N        the tribe's tech points become N (what a long
+//                             game would have earned)
 //             start SLOT ID [ARG]  the villager in that slot drops its plan and
 //                             starts behaviour ID, its block's first number ARG
 //                             (a shortcut past the work places' own handlers)
@@ -74,7 +77,10 @@ void DumpSettingsFile(std::ostream& out, const std::string& path);
 // "current_instruction TIP", then DumpPuzzles.
 void DumpProgress(std::ostream& out);
 // "fire burning B left SECONDS wood W kindling K water N total SECONDS",
-// "beehive honey H calmed C smoking S bees B" (flags 0 or 1).
+// "beehive honey H calmed C smoking S bees B",
+// "orchard fruit KIND at X,Y falling F landed L trees N" with
+// " treeI kind K grown G fruit F" per tree, and per hut
+// "hut H built B progress P stage S visual V" (flags 0 or 1).
 void DumpPuzzles(std::ostream& out);
 // "villager SLOT name NAME sex S age A pos X,Y behavior B label "TEXT" health H
 // skills F,P,H,R,C carried I action T" for every slot in use.

@@ -40,8 +40,8 @@ namespace {
 // RGB565 words of a back buffer). The one table to retake.
 const std::map<std::string, uint64_t> kExpected = {
     {"title", 0xf0dd0e7f504554b9ull},
-    {"title_later", 0xe4eb0ad2d8fd19cfull},
-    {"new_game_village", 0x768d3c54d9b1eb8eull},
+    {"title_later", 0x3331d05b61ae8a45ull},
+    {"new_game_village", 0x9dcec233ca75849dull},
     {"busy_village_frame1", 0xc3daa7b9b170c59bull},
     {"busy_village_frame30", 0xbdcae7fc1e11a5ecull},
     {"busy_village_zoom150", 0x4a643249cca04b03ull},

@@ -26,6 +26,8 @@
 #include "sim/puzzles/beehive_puzzle.h"
 #include "sim/puzzles/chief_puzzle.h"
 #include "sim/puzzles/fire_puzzle.h"
+#include "sim/puzzles/huts_puzzle.h"
+#include "sim/puzzles/orchard_puzzle.h"
 #include "sim/puzzles/puzzle_manager.h"
 #include "sim/puzzles/weather_dance_puzzle.h"
 #include "sim/villagers/roster_of_the_dead.h"
@@ -78,7 +80,9 @@ struct Env {
         puzzleObjects.SetObject(CPuzzleManager::eObject_Chief, &CChiefPuzzle::GetInstance());
         puzzleObjects.SetObject(CPuzzleManager::eObject_Beehive, &CBeehivePuzzle::GetInstance());
         puzzleObjects.SetObject(CPuzzleManager::eObject_WeatherDance, &CWeatherDancePuzzle::GetInstance());
+        puzzleObjects.SetObject(CPuzzleManager::eObject_Orchard, &COrchardPuzzle::GetInstance());
         puzzleObjects.SetObject(CPuzzleManager::eObject_Fire, &CFirePuzzle::GetInstance());
+        puzzleObjects.SetObject(CPuzzleManager::eObject_Huts, &CHutsPuzzle::GetInstance());
         CGame::GetInstance()->NewGame();
         CGame::GetInstance()->Save(9);
         newGame = Read(9);
@@ -171,6 +175,22 @@ void FuzzGame(Env& env, const std::vector<uint8_t>& file) {
     Check(fire.GetSmokeEmitter() == -1, "a loaded fire keeps no smoke of the game before");
     const CBeehivePuzzle& hive = CBeehivePuzzle::GetInstance();
     Check(hive.GetHoney() >= 0 && hive.GetHoney() <= CBeehivePuzzle::kMaxHoney, "honey range");
+    const COrchardPuzzle& orchard = COrchardPuzzle::GetInstance();
+    Check(orchard.GetTreeCount() >= 0 && orchard.GetTreeCount() <= COrchardPuzzle::kTrees, "tree count");
+    Check(orchard.GetFruitKind() >= 0 && orchard.GetFruitKind() < COrchardPuzzle::kKinds, "fruit kind");
+    for (int t = 0; t < orchard.GetTreeCount(); ++t) {
+        const COrchardPuzzle::Tree& tree = orchard.GetTree(t);
+        Check(tree.kind >= 0 && tree.kind < COrchardPuzzle::kKinds && tree.planted != 0, "a counted tree is a tree");
+        Check(tree.fruit >= 0 && tree.fruit <= COrchardPuzzle::kMaxFruit, "fruit range");
+    }
+    const CHutsPuzzle& huts = CHutsPuzzle::GetInstance();
+    for (int h = 0; h < CHutsPuzzle::kHuts; ++h) {
+        const CHutsPuzzle::Hut& hut = huts.GetHut(h);
+        Check(hut.visualStage >= -1 && hut.visualStage <= 3 && hut.workTotal >= 0 && hut.chimney == -1, "hut fields");
+        // Any loaded counter gives a defined percentage and stage.
+        (void)huts.GetProgressPercent(h);
+        (void)huts.GetStage(h);
+    }
     const int current = CTipManager::GetInstance().GetCurrentInstruction();
     Check(current == -1 || (current >= 633 && current <= 724), "current instruction");
     // Time-dependent reads must stay defined for any loaded speed.

@@ -99,7 +99,21 @@ inline std::vector<uint8_t> WellFormedGame(uint32_t seed, const char* name, uint
     // The puzzle area's stamp, and records of the puzzles that check theirs
     // in the forms they save back byte for byte.
     w.U32(kPuzzles.offset, 685);
-    const size_t hive = kPuzzles.offset + 213, fire = kPuzzles.offset + 589;
+    const size_t hive = kPuzzles.offset + 213, orchard = kPuzzles.offset + 321, fire = kPuzzles.offset + 589,
+                 huts = kPuzzles.offset + 609;
+    // The orchard: a loose banana and no tree (the unwritten tree slots of
+    // the record stay as they were).
+    for (size_t at = 0; at < 20; ++at) w.U8(orchard + at, 0);
+    w.I32(orchard + 8, 1687);
+    w.I32(orchard + 12, 966);
+    w.I32(orchard + 92, 0);
+    for (size_t h = 0; h < 4; ++h) {
+        w.U8(huts + 20 * h, static_cast<uint8_t>(seed >> h & 1));
+        w.I32(huts + 20 * h + 4, static_cast<int32_t>((seed + h) % 5));
+        w.I32(huts + 20 * h + 8, static_cast<int32_t>(seed * 13 % 2001));
+        w.I32(huts + 20 * h + 12, -1);
+        w.I32(huts + 20 * h + 16, static_cast<int32_t>(seed % 5) - 1);
+    }
     w.I32(hive + 8, static_cast<int32_t>(seed * 7 % 3001));
     w.U8(fire, static_cast<uint8_t>(seed & 1));
     w.U8(fire + 1, static_cast<uint8_t>(seed >> 1 & 1));

@@ -40,6 +40,8 @@
 #include "sim/progress/tip_manager.h"
 #include "sim/puzzles/beehive_puzzle.h"
 #include "sim/puzzles/fire_puzzle.h"
+#include "sim/puzzles/huts_puzzle.h"
+#include "sim/puzzles/orchard_puzzle.h"
 #include "sim/puzzles/puzzle_manager.h"
 #include "sim/puzzles/weather_dance_puzzle.h"
 #include "sim/world/particles.h"
@@ -127,10 +129,14 @@ protected:
         CParticles::GetInstance().Clear();
         CParticleEmitters::GetInstance().Clear();
         CSoundSources::GetInstance().Clear();
-        CPuzzleManager::GetInstance().ResetAll();
+        // The objects first: the huts' reset sets their counters, which the
+        // manager's own reset then gives back to whatever object is installed.
         CFirePuzzle::GetInstance().Reset();
         CBeehivePuzzle::GetInstance().Reset();
         CWeatherDancePuzzle::GetInstance().Reset();
+        COrchardPuzzle::GetInstance().Reset();
+        CHutsPuzzle::GetInstance().Reset();
+        CPuzzleManager::GetInstance().ResetAll();
         CTipManager& tips = CTipManager::GetInstance();
         CTipManager::BubbleRunner quiet = [](int, int, int, int, bool, ruaScene*) { return 0; };
         tips.SetBubbleRunner(quiet);
