@@ -17,8 +17,13 @@
 #include "screens/roster_of_the_dead_dialog.h"
 #include "sim/island_queries.h"
 #include "sim/progress/tip_manager.h"
+#include "sim/puzzles/alchemy_lab_puzzle.h"
+#include "sim/puzzles/alchemy_table.h"
 #include "sim/puzzles/beehive_puzzle.h"
 #include "sim/puzzles/fire_puzzle.h"
+#include "sim/puzzles/potion_brewing.h"
+#include "sim/puzzles/huts_puzzle.h"
+#include "sim/puzzles/orchard_puzzle.h"
 #include "sim/puzzles/puzzle_manager.h"
 #include "sim/villagers/roster_of_the_dead.h"
 #include "sim/villagers/villager_manager.h"
@@ -123,24 +128,24 @@ constexpr int kClothingHut = 3;
 constexpr int kHeadTowardViewer = 7;
 
 // What the puzzles' own objects will answer once they exist; until then the
-// island holds none of it (no burn time, no potion, nothing dug or standing).
+// island holds none of it (no burn time, nothing dug or standing).
 namespace PuzzleState {
 uint32_t FireSecondsLeft() { return CFirePuzzle::GetInstance().GetBurnSecondsLeft(); }
 bool IsBathRepaired() { return false; }                       // CBathsPuzzle::IsRepaired
-bool HasPotion() { return false; }                            // CPotionBrewing::HasPotion
-uint32_t PotionSecondsLeft() { return 0; }                    // CAlchemyTable::GetSecondsLeft
-int HerbsNeeded() { return 0; }                               // CAlchemyTable::GetHerbsNeeded
-bool IsLabRestored() { return false; }                        // CAlchemyLabPuzzle::IsRestored
+bool HasPotion() { return CPotionBrewing::GetInstance().HasPotion(); }
+uint32_t PotionSecondsLeft() { return static_cast<uint32_t>(CAlchemyTable::GetInstance().GetSecondsLeft()); }
+int HerbsNeeded() { return CAlchemyTable::GetInstance().GetHerbsNeeded(); }
+bool IsLabRestored() { return CAlchemyLabPuzzle::GetInstance().IsRestored(); }
 int HoneyAmount() { return CBeehivePuzzle::GetInstance().GetHoney(); }
 int StatueStage() { return 0; }                               // CPrincessStatuePuzzle stage
 uint32_t StatueSecondsLeft() { return 0; }                    // CPrincessStatuePuzzle::GetSecondsLeft
-uint32_t TreeSecondsUntilGrown(int) { return 0; }             // COrchardPuzzle::GetSecondsUntilGrown
+uint32_t TreeSecondsUntilGrown(int tree) { return COrchardPuzzle::GetInstance().GetSecondsUntilGrown(tree); }
 bool IsRuinsDugOut() { return false; }                        // CRuinsDigPuzzle::IsDugOut
 // CRosterOfTheDeadPuzzle::IsUncovered: the leaves are gone once the roster's
 // puzzle is complete.
 bool IsRosterUncovered() { return CPuzzleManager::GetInstance().IsComplete(ePuzzle_RosterOfTheDead); }
 bool HasAnyPlans() { return false; }                          // CBuildingPlans::HasAnyPlans
-int HutStage(int) { return 0; }                               // CHutsPuzzle::GetStage
+int HutStage(int hut) { return CHutsPuzzle::GetInstance().GetStage(hut); }
 bool IsNearClam(int, int) { return false; }                   // CDoorKeysPuzzle::IsNearClam
 bool IsOnPearl(int, int) { return false; }                    // CDoorKeysPuzzle::IsOnPearl
 bool IsOnStatue(int, int) { return false; }                   // CPrincessStatuePuzzle::HitTest
@@ -244,9 +249,8 @@ void CGameScene::ShowObjectStatus(int wx, int wy) {
         int tree = x < 1473 ? 0 : x < 1625 ? 1 : 2;
         if (!IslandQueries::IsOrchardTreePlanted(tree)) break;
         if (IslandQueries::IsOrchardTreeGrown(tree)) {
-            int fruit = IslandQueries::GetOrchardFruit(tree);
-            if (fruit > 0)
-                status.ShowNumber(eSayFruitRemaining, fruit);
+            if (COrchardPuzzle::GetInstance().HasFruit(tree))
+                status.ShowNumber(eSayFruitRemaining, IslandQueries::GetOrchardFruit(tree));
             else
                 ShowPlain(eSayNotEnoughToHarvest);
         } else {

@@ -21,10 +21,20 @@
 #include "platform/window/headless_window.h"
 #include "sim/progress/awards.h"
 #include "sim/progress/tip_manager.h"
+#include "sim/puzzles/alchemy_lab_puzzle.h"
+#include "sim/puzzles/alchemy_table.h"
+#include "sim/puzzles/aromatherapy_puzzle.h"
 #include "sim/puzzles/beehive_puzzle.h"
 #include "sim/puzzles/fire_puzzle.h"
+#include "sim/puzzles/potion_brewing.h"
+#include "sim/puzzles/huts_puzzle.h"
+#include "sim/puzzles/orchard_puzzle.h"
 #include "sim/puzzles/puzzle_manager.h"
+#include "sim/puzzles/sharks_puzzle.h"
 #include "sim/villagers/villager_manager.h"
+#include "sim/world/birds.h"
+#include "sim/world/sharks.h"
+#include "sim/world/weather.h"
 
 namespace hl_driver {
 
@@ -48,6 +58,20 @@ void DumpSettings(std::ostream& out, const char* prefix, const CGameSettings& s)
 }
 
 CGame* LiveGame() { return static_cast<CGame*>(ruaGame::Get()); }
+
+// The island's creatures: how many birds are about (and in the air), and
+// where each shark swims.
+void DumpCreatures(std::ostream& out) {
+    const CBirds& birds = CBirds::GetInstance();
+    int flying = 0;
+    for (int i = 0; i < CBirds::kBirds; ++i)
+        flying += birds.GetBird(i).active && birds.GetBird(i).state == CBirds::eState_Flying;
+    out << "birds " << birds.CountActive() << " flying " << flying << "\nsharks";
+    for (int i = 0; i < CSharks::kSharks; ++i)
+        if (const CSharks::Shark& s = CSharks::GetInstance().GetShark(i); s.active)
+            out << " " << s.position.x << "," << s.position.y;
+    out << "\n";
+}
 
 }  // namespace
 
@@ -208,11 +232,14 @@ void DumpState(std::ostream& out, int frame) {
     out << "game_clock " << game->GetElapsedSeconds() << "\n";
     out << "island_events next " << game->GetBlock().nextIslandEventTime << " count "
         << CStatistics::GetInstance().GetNumberEvents() << "\n";
+    out << "weather kind " << CWeather::GetInstance().GetKind() << " wetness " << CWeather::GetInstance().GetWetness()
+        << "\n";
     ruaPoint camera = CCamera::GetInstance().GetPosition();
     out << "view speed " << game->GetSpeedSetting() << " camera " << camera.x << "," << camera.y << " selected "
         << game->GetSelectedVillager() << "\n";
     DumpSettings(out, "settings.", game->GetSettings());
     DumpProgress(out);
+    DumpCreatures(out);
     DumpVillagers(out);
     out << "[end]\n";
 }
@@ -237,6 +264,33 @@ void DumpPuzzles(std::ostream& out) {
     const CBeehivePuzzle& hive = CBeehivePuzzle::GetInstance();
     out << "beehive honey " << hive.GetHoney() << " calmed " << hive.IsCalmed() << " smoking " << hive.IsSmoking()
         << " bees " << hive.AreBeesSwarming() << "\n";
+    const CAlchemyLabPuzzle& lab = CAlchemyLabPuzzle::GetInstance();
+    out << "alchemy_lab";
+    for (int i = 0; i < CAlchemyLabPuzzle::kPieces; ++i)
+        out << " piece" << i << " " << lab.GetState(i) << "@" << lab.GetPosition(i).x << "," << lab.GetPosition(i).y;
+    const CAlchemyTable& table = CAlchemyTable::GetInstance();
+    out << "\nalchemy_table";
+    for (int i = 0; i < CAlchemyTable::kPlaces; ++i) out << (i ? "," : " ") << table.GetSlotItem(i);
+    const CPotionBrewing& pot = CPotionBrewing::GetInstance();
+    out << " pot " << pot.GetHerbCount() << " potion " << pot.GetPotion() << " left " << table.GetSecondsLeft()
+        << " recipes " << pot.GetRecipeCount() << " found " << pot.CountDiscovered() << "\n";
+    const CAromatherapyPuzzle& burners = CAromatherapyPuzzle::GetInstance();
+    out << "burners";
+    for (int i = 0; i < CAromatherapyPuzzle::kBurners; ++i)
+        out << (i ? "," : " ") << burners.HasHerbs(i) << burners.IsLit(i);
+    out << "\nsharks gone " << CSharksPuzzle::GetInstance().AreSharksGone() << "\n";
+    const COrchardPuzzle& orchard = COrchardPuzzle::GetInstance();
+    const ruaPoint fruit = orchard.GetFruitPosition();
+    out << "orchard fruit " << orchard.GetFruitKind() << " at " << fruit.x << "," << fruit.y << " falling "
+        << orchard.IsFruitFalling() << " landed " << orchard.HasFruitLanded() << " trees " << orchard.GetTreeCount();
+    for (int t = 0; t < orchard.GetTreeCount(); ++t)
+        out << " tree" << t << " kind " << orchard.GetTree(t).kind << " grown " << orchard.IsTreeGrown(t) << " fruit "
+            << orchard.GetFruit(t);
+    out << "\n";
+    const CHutsPuzzle& huts = CHutsPuzzle::GetInstance();
+    for (int h = 0; h < CHutsPuzzle::kHuts; ++h)
+        out << "hut " << h << " built " << huts.IsBuilt(h) << " progress " << huts.GetProgressPercent(h) << " stage "
+            << huts.GetStage(h) << " visual " << huts.GetHut(h).visualStage << "\n";
 }
 
 void DumpVillagers(std::ostream& out) {

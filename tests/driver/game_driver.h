@@ -77,7 +77,10 @@ void DumpSettingsFile(std::ostream& out, const std::string& path);
 // "current_instruction TIP", then DumpPuzzles.
 void DumpProgress(std::ostream& out);
 // "fire burning B left SECONDS wood W kindling K water N total SECONDS",
-// "beehive honey H calmed C smoking S bees B" (flags 0 or 1).
+// "beehive honey H calmed C smoking S bees B",
+// "orchard fruit KIND at X,Y falling F landed L trees N" with
+// " treeI kind K grown G fruit F" per tree, and per hut
+// "hut H built B progress P stage S visual V" (flags 0 or 1).
 void DumpPuzzles(std::ostream& out);
 // "villager SLOT name NAME sex S age A pos X,Y behavior B label "TEXT" health H
 // skills F,P,H,R,C carried I action T" for every slot in use.

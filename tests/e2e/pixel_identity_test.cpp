@@ -41,8 +41,8 @@ namespace {
 // RGB565 words of a back buffer). The one table to retake.
 const std::map<std::string, uint64_t> kExpected = {
     {"title", 0xf0dd0e7f504554b9ull},
-    {"title_later", 0x2ec022d9fec857fcull},
-    {"new_game_village", 0x9b921771783fb307ull},
+    {"title_later", 0x5edd0883482c15f4ull},
+    {"new_game_village", 0x59563cabfca7c4caull},
     {"busy_village_frame1", 0xc3daa7b9b170c59bull},
     {"busy_village_frame30", 0xbdcae7fc1e11a5ecull},
     {"busy_village_zoom150", 0x4a643249cca04b03ull},

@@ -24,10 +24,11 @@
 #include "sim/progress/collections.h"
 #include "sim/progress/tip_manager.h"
 #include "sim/puzzles/beehive_puzzle.h"
-#include "sim/puzzles/chief_puzzle.h"
 #include "sim/puzzles/fire_puzzle.h"
+#include "sim/puzzles/huts_puzzle.h"
+#include "sim/puzzles/orchard_puzzle.h"
 #include "sim/puzzles/puzzle_manager.h"
-#include "sim/puzzles/weather_dance_puzzle.h"
+#include "sim/puzzles/puzzle_objects.h"
 #include "sim/villagers/roster_of_the_dead.h"
 #include "tests/fuzz/villager_record_check.h"
 #include "tests/support/temp_dir.h"
@@ -74,11 +75,7 @@ struct Env {
         game->SetRegionOwner(CGame::eOwner_Puzzles, &puzzles);
         game->SetRegionOwner(CGame::eOwner_Roster, &roster);
         // The puzzle objects that read their own records, as InstallGame places them.
-        CPuzzleManager& puzzleObjects = CPuzzleManager::GetInstance();
-        puzzleObjects.SetObject(CPuzzleManager::eObject_Chief, &CChiefPuzzle::GetInstance());
-        puzzleObjects.SetObject(CPuzzleManager::eObject_Beehive, &CBeehivePuzzle::GetInstance());
-        puzzleObjects.SetObject(CPuzzleManager::eObject_WeatherDance, &CWeatherDancePuzzle::GetInstance());
-        puzzleObjects.SetObject(CPuzzleManager::eObject_Fire, &CFirePuzzle::GetInstance());
+        PlacePuzzleObjects();
         CGame::GetInstance()->NewGame();
         CGame::GetInstance()->Save(9);
         newGame = Read(9);
@@ -171,6 +168,22 @@ void FuzzGame(Env& env, const std::vector<uint8_t>& file) {
     Check(fire.GetSmokeEmitter() == -1, "a loaded fire keeps no smoke of the game before");
     const CBeehivePuzzle& hive = CBeehivePuzzle::GetInstance();
     Check(hive.GetHoney() >= 0 && hive.GetHoney() <= CBeehivePuzzle::kMaxHoney, "honey range");
+    const COrchardPuzzle& orchard = COrchardPuzzle::GetInstance();
+    Check(orchard.GetTreeCount() >= 0 && orchard.GetTreeCount() <= COrchardPuzzle::kTrees, "tree count");
+    Check(orchard.GetFruitKind() >= 0 && orchard.GetFruitKind() < COrchardPuzzle::kKinds, "fruit kind");
+    for (int t = 0; t < orchard.GetTreeCount(); ++t) {
+        const COrchardPuzzle::Tree& tree = orchard.GetTree(t);
+        Check(tree.kind >= 0 && tree.kind < COrchardPuzzle::kKinds && tree.planted != 0, "a counted tree is a tree");
+        Check(tree.fruit >= 0 && tree.fruit <= COrchardPuzzle::kMaxFruit, "fruit range");
+    }
+    const CHutsPuzzle& huts = CHutsPuzzle::GetInstance();
+    for (int h = 0; h < CHutsPuzzle::kHuts; ++h) {
+        const CHutsPuzzle::Hut& hut = huts.GetHut(h);
+        Check(hut.visualStage >= -1 && hut.visualStage <= 3 && hut.workTotal >= 0 && hut.chimney == -1, "hut fields");
+        // Any loaded counter gives a defined percentage and stage.
+        (void)huts.GetProgressPercent(h);
+        (void)huts.GetStage(h);
+    }
     const int current = CTipManager::GetInstance().GetCurrentInstruction();
     Check(current == -1 || (current >= 633 && current <= 724), "current instruction");
     // Time-dependent reads must stay defined for any loaded speed.

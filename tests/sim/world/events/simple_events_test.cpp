@@ -8,6 +8,8 @@
 
 #include "engine/base_control.h"
 #include "sim/behaviours/behavior.h"
+#include "sim/puzzles/beehive_puzzle.h"
+#include "sim/puzzles/fire_puzzle.h"
 #include "sim/villagers/roster_of_the_dead.h"
 #include "sim/world/events/island_event_dialog.h"
 #include "sim/world/events/island_event_manager.h"
@@ -44,6 +46,8 @@ protected:
     }
     void TearDown() override {
         ForgetBehaviors();
+        CFirePuzzle::GetInstance().Reset();
+        CBeehivePuzzle::GetInstance().Reset();
         CIslandEventManager::Destroy();
         CRosterOfTheDead::GetInstance().Clear();
         PuzzleHarness::TearDown();
@@ -250,7 +254,7 @@ TEST_F(SimpleEventsTest, ConditionsOfTheEventsThatWaitForSomething) {
                  CPuzzleManager::GetInstance().Advance(ePuzzle_Beehive);
          },
          true},
-        {"no fire burns yet", 49, [] {}, false},
+        {"no fire burning", 49, [] {}, false},
         {"499 crabs", 54, [] { CStatistics::GetInstance().SetCrabsFound(499); }, false},
         {"500 crabs", 54, [] { CStatistics::GetInstance().SetCrabsFound(500); }, true},
         {"the canoe for nine", 7, [] {}, true},
@@ -266,6 +270,33 @@ TEST_F(SimpleEventsTest, ConditionsOfTheEventsThatWaitForSomething) {
         c.setup();
         EXPECT_EQ(Event(c.id)->CanHappen(), c.happens);
     }
+}
+
+TEST_F(SimpleEventsTest, TheColdSnapNeedsABurningFireAndTheBloomFillsTheHive) {
+    // The fire lit as the villagers light it: wood and kindling in the pit,
+    // then the lighting.
+    using testing_support::MapBuilder;
+    map.Rect(120, 104, 135, 120, MapBuilder::Cell(false, eMaterial_Sand, eObject_Fireplace));
+    map.Rect(126, 110, 130, 114, MapBuilder::Cell(false, eMaterial_Sand, eObject_Fire));
+    CFirePuzzle& fire = CFirePuzzle::GetInstance();
+    CPuzzleManager::GetInstance().SetObject(CPuzzleManager::eObject_Fire, &fire);
+    CVillager* v = Adult(0, 880, 990);
+    Villagers(1, 3, kAdult);
+    for (int item : {eCarrying_Wood, eCarrying_Kindling}) {
+        v->SetCarriedItemRaw(item);
+        v->SetCarriedItem(-1);
+    }
+    CPuzzleManager::GetInstance().OnVillagerAction(ePuzzle_Fire, v, -1);
+    ASSERT_TRUE(fire.IsBurning());
+    ASSERT_TRUE(Event(49)->CanHappen());
+    Show(49);
+    EXPECT_EQ(Weather().GetKind(), eWeather_Foggy);
+    EXPECT_EQ(In(166), Range(0, 4));
+    EXPECT_EQ(Village().GetVillager(1)->GetBehaviorLabelText(), std::string("Trying to get warm"));
+
+    CBeehivePuzzle::GetInstance().SetHoney(3);
+    Show(13);
+    EXPECT_EQ(CBeehivePuzzle::GetInstance().GetHoney(), 500);
 }
 
 TEST_F(SimpleEventsTest, TheNewcomersComeWhenForcedUnlessEverySlotIsTaken) {
