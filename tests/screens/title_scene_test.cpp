@@ -53,6 +53,16 @@ protected:
         host.CloseAt(t + 5000);
     }
     bool Click(int id) { return title->OnEvent(eEvent_Clicked, id); }
+    // The buttons' sounds (95-100), loaded into the bank.
+    CSoundBank* LoadButtonSounds() {
+        const std::string sounds = home.Path() + "sounds/";
+        std::filesystem::create_directories(sounds);
+        for (const char* file : {"hou.ogg", "ping.ogg", "pulm.ogg", "puwump.ogg", "sock.ogg", "tap.ogg"})
+            testing_support::WriteOggSine(sounds + file, 44100);
+        CSoundBank* bank = CSoundBank::GetInstance();
+        bank->LoadAll();
+        return bank;
+    }
 
     std::unique_ptr<CTitleScene> title;
 };
@@ -136,12 +146,7 @@ TEST_F(TitleSceneTest, StartOverAsksFirst) {
 }
 
 TEST_F(TitleSceneTest, HoverSoundsPlayOncePerEntry) {
-    const std::string sounds = home.Path() + "sounds/";
-    std::filesystem::create_directories(sounds);
-    for (const char* file : {"hou.ogg", "ping.ogg", "pulm.ogg", "puwump.ogg", "sock.ogg", "tap.ogg"})
-        testing_support::WriteOggSine(sounds + file, 44100);
-    CSoundBank* bank = CSoundBank::GetInstance();
-    bank->LoadAll();
+    CSoundBank* bank = LoadButtonSounds();
     struct Step {
         int x, y;
         int hover;
@@ -195,12 +200,7 @@ TEST_F(TitleSceneTest, PlayerLabelAndChangeTribeFollowTheCurrentSlot) {
 }
 
 TEST_F(TitleSceneTest, ChangeTribeToAnotherGameGoesOnAsAPlayClickWithItsSound) {
-    const std::string sounds = home.Path() + "sounds/";
-    std::filesystem::create_directories(sounds);
-    for (const char* file : {"hou.ogg", "ping.ogg", "pulm.ogg", "puwump.ogg", "sock.ogg", "tap.ogg"})
-        testing_support::WriteOggSine(sounds + file, 44100);
-    CSoundBank* bank = CSoundBank::GetInstance();
-    bank->LoadAll();
+    CSoundBank* bank = LoadButtonSounds();
     game->RefreshSlots();
     for (int slot : {2, 1}) {
         StartNamedPlayerGame(slot, slot == 1 ? "Ana" : "Bo");
