@@ -1,11 +1,11 @@
 #pragma once
 // The villager detail screen (scene state 5), owned by the application.
-// For now it draws nothing and takes no input.
-#include "engine/scene.h"
+// For now a placeholder that leads back to the game screen.
+#include "screens/game_scene_texts.h"
+#include "screens/placeholder_scene.h"
 
-class CDetailScene : public ruaScene {
+class CDetailScene : public CPlaceholderScene {
 public:
-    CDetailScene() = default;
+    CDetailScene() : CPlaceholderScene(GameSceneText::eSayDetail) {}
     ~CDetailScene() override = default;
-    void Draw() override {}
 };
