@@ -81,7 +81,5 @@ const BlitKernels& Kernels() {
 #if !defined(__SSE2__)
 const BlitKernels* Sse2Kernels() { return nullptr; }
 #endif
-// Step 2 adds the AVX2 table.
-const BlitKernels* Avx2Kernels() { return nullptr; }
 
 }  // namespace plat

@@ -72,7 +72,7 @@ struct RowKernels {
     }
 
     static void CopyRowOpaque(uint16_t* dst, const uint32_t* src, int n) {
-        EachStep(dst, src, n, [](const uint16_t*, const uint32_t* s) { return V::Colours(s); });
+        EachStep(dst, src, n, [&](const uint16_t*, const uint32_t* s) { return V::Colours(s); });
     }
 
     static void BlendRowOpaque(uint16_t* dst, const uint32_t* src, int n, uint8_t opacity) {

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "platform/gfx/blit.h"
+#include "platform/gfx/blit_kernels.h"
 
 using plat::BlendPixel;
 using plat::BlendWeight;
@@ -43,41 +44,6 @@ TEST(GfxBlit, BlendEndsAndRounding) {
     EXPECT_EQ(plat::MulAlpha(128, 128), 64);
     EXPECT_EQ(plat::PixelToKitColor(0xFFFF), 0x00FFFFFFu);
     EXPECT_EQ(plat::KitColorTo565(0x00FF0000u), 0x001F);  // blue in the high byte
-}
-
-// The vector row kernels against the one-pixel blend, over lengths that
-// exercise both the eight-pixel body and the tail.
-TEST(GfxBlit, RowKernelsMatchThePixelBlend) {
-    std::mt19937 rng(7);
-    for (int n = 0; n < 40; ++n)
-        for (int op : {0, 1, 77, 128, 254, 255}) {
-            std::vector<uint16_t> d(n), s(n), want(n);
-            std::vector<uint32_t> sa(n);
-            for (int i = 0; i < n; ++i) {
-                d[i] = static_cast<uint16_t>(rng());
-                s[i] = static_cast<uint16_t>(rng());
-                // Runs of clear and opaque pixels take the shortcuts.
-                uint8_t a = i % 16 < 8 ? (n % 3 == 0 ? 0 : 255) : static_cast<uint8_t>(rng());
-                sa[i] = SurfaceRGBA::Pack(s[i], a);
-            }
-            std::vector<uint16_t> got = d;
-            plat::BlendRow(got.data(), s.data(), n, static_cast<uint8_t>(op));
-            for (int i = 0; i < n; ++i) want[i] = BlendPixel(d[i], s[i], BlendWeight(static_cast<uint8_t>(op)));
-            EXPECT_EQ(got, want) << "row " << n << " " << op;
-
-            got = d;
-            plat::BlendRowAlpha(got.data(), sa.data(), n, static_cast<uint8_t>(op));
-            for (int i = 0; i < n; ++i) {
-                uint8_t a = plat::MulAlpha(SurfaceRGBA::AlphaOf(sa[i]), static_cast<uint8_t>(op));
-                want[i] = BlendPixel(d[i], s[i], BlendWeight(a));
-            }
-            EXPECT_EQ(got, want) << "alpha " << n << " " << op;
-
-            got = d;
-            plat::FillRow(got.data(), n, 0x7BEF, static_cast<uint8_t>(op));
-            for (int i = 0; i < n; ++i) want[i] = BlendPixel(d[i], 0x7BEF, BlendWeight(static_cast<uint8_t>(op)));
-            EXPECT_EQ(got, want) << "fill " << n << " " << op;
-        }
 }
 
 // Copies clip against both surfaces exactly as a pixel-by-pixel copy would,
@@ -309,4 +275,85 @@ TEST(GfxBlit, AlphaBlitsSeePixelsWrittenAfterTheFirstBlit) {
     for (int x = 0; x < 16; ++x) src.Row(0)[x] = SurfaceRGBA::Pack(0x1234, 255);
     plat::BlitAlpha(dst, 0, 0, src, {0, 0, 16, 1});
     EXPECT_TRUE(SameSurface(dst, Filled(16, 1, 0x1234)));
+}
+
+namespace {
+
+// Every kernel of a table against the one-pixel blend, over lengths that
+// take the short-row padding, the vector body and the overlapping last step;
+// then the run kernels over rows of every kind of run, cut anywhere.
+void ExpectKernelsMatchThePixelBlend(const plat::BlitKernels& k) {
+    std::mt19937 rng(7);
+    for (int n = 0; n < 70; ++n)
+        for (int op : {0, 1, 77, 128, 254, 255}) {
+            std::vector<uint16_t> d(n), s(n), want(n);
+            std::vector<uint32_t> sa(n), so(n);
+            for (int i = 0; i < n; ++i) {
+                d[i] = static_cast<uint16_t>(rng());
+                s[i] = static_cast<uint16_t>(rng());
+                // Runs of clear and opaque pixels take the shortcuts.
+                uint8_t a = i % 16 < 8 ? (n % 3 == 0 ? 0 : 255) : static_cast<uint8_t>(rng());
+                sa[i] = SurfaceRGBA::Pack(s[i], a);
+                so[i] = SurfaceRGBA::Pack(s[i], 255);
+            }
+            const uint8_t o = static_cast<uint8_t>(op);
+            std::vector<uint16_t> got = d;
+            k.blendRow(got.data(), s.data(), n, o);
+            for (int i = 0; i < n; ++i) want[i] = BlendPixel(d[i], s[i], BlendWeight(o));
+            EXPECT_EQ(got, want) << k.name << " row " << n << " " << op;
+
+            got = d;
+            k.blendRowAlpha(got.data(), sa.data(), n, o);
+            for (int i = 0; i < n; ++i) want[i] = AlphaOver(d[i], sa[i], o);
+            EXPECT_EQ(got, want) << k.name << " alpha " << n << " " << op;
+
+            got = d;
+            k.blendRowOpaque(got.data(), so.data(), n, o);
+            for (int i = 0; i < n; ++i) want[i] = AlphaOver(d[i], so[i], o);
+            EXPECT_EQ(got, want) << k.name << " opaque " << n << " " << op;
+
+            got = d;
+            k.copyRowOpaque(got.data(), so.data(), n);
+            EXPECT_EQ(got, s) << k.name << " copy " << n;
+
+            got = d;
+            k.fillRow(got.data(), n, 0x7BEF, o);
+            for (int i = 0; i < n; ++i) want[i] = BlendPixel(d[i], 0x7BEF, BlendWeight(o));
+            EXPECT_EQ(got, want) << k.name << " fill " << n << " " << op;
+        }
+
+    SurfaceRGBA src = RunPatterns(90, 12, 9);
+    const Surface16 base = Noise16(90, 12, 10);
+    for (int band : {0, 30})
+        for (int op : {255, 90}) {
+            src.SetRunBandWidth(band);
+            const plat::AlphaRuns& runs = static_cast<const SurfaceRGBA&>(src).Runs();
+            const int bandWidth = runs.BandWidth();
+            for (int lo = 0; lo < 90; lo += 3)
+                for (int hi = lo + 1; hi <= std::min(90, (lo / bandWidth + 1) * bandWidth); hi += 4) {
+                    const int b = lo / bandWidth;
+                    Surface16 got = base, want = base;
+                    k.blendRunRows(got.Row(0) + lo, got.Pitch(), src.Row(0), src.Pitch(), runs.Data(),
+                                   runs.Starts(b, 0), 12, lo, hi, static_cast<uint8_t>(op));
+                    for (int y = 0; y < 12; ++y)
+                        for (int x = lo; x < hi; ++x)
+                            want.Row(y)[x] = AlphaOver(want.Row(y)[x], src.Row(y)[x], static_cast<uint8_t>(op));
+                    ASSERT_TRUE(SameSurface(got, want))
+                        << k.name << " band " << band << " op " << op << " lo " << lo << " hi " << hi;
+                }
+        }
+}
+
+}  // namespace
+
+TEST(GfxBlitKernels, PlainKernelsMatchThePixelBlend) { ExpectKernelsMatchThePixelBlend(plat::ScalarKernels()); }
+
+TEST(GfxBlitKernels, Sse2KernelsMatchThePixelBlend) {
+    if (!plat::Sse2Kernels()) GTEST_SKIP() << "this build has no SSE2 kernels";
+    ExpectKernelsMatchThePixelBlend(*plat::Sse2Kernels());
+}
+
+TEST(GfxBlitKernels, Avx2KernelsMatchThePixelBlend) {
+    if (!plat::Avx2Kernels()) GTEST_SKIP() << "this CPU has no AVX2: its kernels are not tried";
+    ExpectKernelsMatchThePixelBlend(*plat::Avx2Kernels());
 }
