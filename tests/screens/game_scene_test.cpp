@@ -578,6 +578,8 @@ TEST_F(GameSceneTest, ThePotAndTheTableTellTheirPotionAndHerbs) {
     CAlchemyTable::GetInstance().Reset();
     CPotionBrewing::GetInstance().Clear();
     puzzles.ResetAll();
+}
+
 TEST_F(GameSceneTest, SplashesAndTheTipAreasSparklesStayWhereTheyAppear) {
     CParticles& particles = CParticles::GetInstance();
     Paint(0, 0, 2048, 2048, eMaterial_ShallowWater);
