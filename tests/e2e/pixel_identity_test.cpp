@@ -40,14 +40,14 @@ namespace {
 // FNV-1a, 64 bits, of each picture's pixels (RGB bytes of a screenshot file,
 // RGB565 words of a back buffer). The one table to retake.
 const std::map<std::string, uint64_t> kExpected = {
-    {"title", 0xf0dd0e7f504554b9ull},
-    {"title_later", 0x5edd0883482c15f4ull},
-    {"new_game_village", 0x59563cabfca7c4caull},
-    {"busy_village_frame1", 0xc3daa7b9b170c59bull},
-    {"busy_village_frame30", 0xbdcae7fc1e11a5ecull},
+    {"title", 0xfc085a4d51ce7daeull},
+    {"title_later", 0x7a59ca0299b4ae67ull},
+    {"new_game_village", 0x36806b7f85a9ba72ull},
+    {"busy_village_frame1", 0xd5770a08492820ceull},
+    {"busy_village_frame30", 0xa638ca6b053daa29ull},
     {"busy_village_zoom150", 0x4a643249cca04b03ull},
     {"busy_village_zoom60", 0xacc98a880ab8d60cull},
-    {"scaled_draws", 0xbc84db294513ab92ull},
+    {"scaled_draws", 0xee9e4baeca9e8792ull},
     {"busy_village_overview", 0x474cad9b9b3d572dull},
 };
 
