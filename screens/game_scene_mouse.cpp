@@ -28,6 +28,7 @@
 #include "sim/world/island_map.h"
 #include "sim/world/particles.h"
 #include "sim/world/weather.h"
+#include "tools/developer_tools.h"
 
 using namespace GameSceneText;
 
@@ -108,16 +109,19 @@ bool CGameScene::InTipArea(int x, int y) const { return tipArea_.Contains(x, y);
 
 bool CGameScene::OnMouse(int kind, int x, int y) {
     ruaInputManager* input = ruaInputManager::Get();
+    // An open developer editor takes what it uses first.
+    CDeveloperTools* tools = CDeveloperTools::Get();
+    const bool taken = tools && tools->OnMouse(kind, x, y);
     if (kind == 1) {
-        OnMouseMove(x, y);
+        if (!taken) OnMouseMove(x, y);
     } else if (kind == 2) {
         modalDepth_ = 0;
-        OnMouseDown(x, y);
+        if (!taken) OnMouseDown(x, y);
         // A dialog that ran during the press has taken the release already,
         // and a button let go meanwhile has no release left to wait for.
         if (modalDepth_ == 0 && isLeftButtonDown()) input->SetCapture(this);
     } else if (kind == 3) {
-        OnMouseUp(x, y);
+        if (!taken) OnMouseUp(x, y);
         if (input->GetCapture() == this) input->ReleaseCapture();
     }
     return true;

@@ -2,7 +2,12 @@
 
 #include "sim/progress/tip_manager.h"
 #include "sim/progress/villager_effects.h"
+#include "sim/puzzles/beehive_puzzle.h"
+#include "sim/puzzles/fire_puzzle.h"
+#include "sim/puzzles/huts_puzzle.h"
+#include "sim/puzzles/orchard_puzzle.h"
 #include "sim/puzzles/puzzle_manager.h"
+#include "sim/puzzles/sharks_puzzle.h"
 #include "sim/villagers/roster_of_the_dead.h"
 #include "sim/villagers/villager.h"
 #include "sim/villagers/villager_manager.h"
@@ -11,15 +16,17 @@ namespace IslandQueries {
 
 bool IsPuzzleComplete(int puzzle) { return CPuzzleManager::GetInstance().IsComplete(puzzle); }
 int GetPuzzlePercent(int puzzle) { return CPuzzleManager::GetInstance().GetPercent(puzzle); }
-bool IsFireBurning() { return false; }
-bool IsOrchardTreePlanted(int) { return false; }
-bool IsOrchardTreeGrown(int) { return false; }
-int GetOrchardFruit(int) { return 0; }
+bool IsFireBurning() { return CFirePuzzle::GetInstance().IsBurning(); }
+bool IsOrchardTreePlanted(int tree) { return COrchardPuzzle::GetInstance().IsTreePlanted(tree); }
+bool IsOrchardTreeGrown(int tree) { return COrchardPuzzle::GetInstance().IsTreeGrown(tree); }
+int GetOrchardFruit(int tree) { return COrchardPuzzle::GetInstance().GetFruit(tree); }
 bool IsRainLiftRepaired() { return false; }
-bool IsHutBuilt(int) { return false; }
-int GetHutProgressPercent(int) { return 0; }
-bool HasHoney() { return false; }
+bool IsHutBuilt(int hut) { return CHutsPuzzle::GetInstance().IsBuilt(hut); }
+int GetHutProgressPercent(int hut) { return CHutsPuzzle::GetInstance().GetProgressPercent(hut); }
+bool HasHoney() { return CBeehivePuzzle::GetInstance().HasHoney(); }
+void SetHoney(int honey) { CBeehivePuzzle::GetInstance().SetHoney(honey); }
 bool StatueHasRoomForPusher() { return false; }
+bool AreSharksGone() { return CSharksPuzzle::GetInstance().AreSharksGone(); }
 
 int CountGraves() { return CRosterOfTheDead::GetInstance().CountGraves(); }
 

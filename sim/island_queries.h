@@ -27,7 +27,10 @@ bool IsRainLiftRepaired();
 bool IsHutBuilt(int hut);
 int GetHutProgressPercent(int hut);
 bool HasHoney();
+void SetHoney(int honey);
 bool StatueHasRoomForPusher();
+// The sharks puzzle has sent the sharks away for good.
+bool AreSharksGone();
 
 // The graves of the roster of the dead.
 int CountGraves();

@@ -744,11 +744,12 @@ void PaintPanelBackground(cairo_t* cr, const Frame& f) {
             cairo_fill(cr);
         }
     } else {
-        // Villager detail: portrait niche on the left, skill meters right.
-        Parchment(cr, 20, 40, 200, 470, 0.97);
-        Parchment(cr, 240, 40, 545, 470, 0.97);
-        RoundRect(cr, 40, 120, 160, 200, 60);
-        SetVerticalGradient(cr, 120, 320, pal::kSkyLow, pal::kSeaShallow);
+        // Villager detail: portrait niche on the left (the parents stand at
+        // its top), skill meters right.
+        Parchment(cr, 20, 40, 222, 470, 0.97);
+        Parchment(cr, 252, 40, 533, 470, 0.97);
+        RoundRect(cr, 40, 142, 160, 182, 50);
+        SetVerticalGradient(cr, 142, 324, pal::kSkyLow, pal::kSeaShallow);
         FillOutlined(cr, 2);
         const int rows[6] = {94, 223, 265, 308, 351, 392};
         for (int i = 0; i < 6; ++i) {
@@ -756,11 +757,29 @@ void PaintPanelBackground(cairo_t* cr, const Frame& f) {
             SetColor(cr, pal::kOutline, 0.25);
             cairo_fill(cr);
         }
+        // Dark wells under the white values: name, age, gender, health
+        // status, nursing, likes and dislikes.
+        const double wells[7][4] = {{40, 105, 176, 30},  {168, 399, 70, 28},  {164, 436, 78, 28},
+                                    {270, 88, 136, 28},  {290, 129, 300, 30}, {420, 435, 314, 28},
+                                    {420, 475, 314, 28}};
+        for (auto& w : wells) {
+            RoundRect(cr, w[0], w[1], w[2], w[3], 8);
+            SetColor(cr, pal::kBarkDark, 0.62);
+            cairo_fill(cr);
+        }
+        // The preference boxes beside the skill meters, under the marks.
+        for (int top : {212, 254, 297, 340, 381}) {
+            RoundRect(cr, 751, top, 32, 30, 6);
+            SetVerticalGradient(cr, top, top + 30, pal::kParchmentDark, pal::kCream);
+            FillOutlined(cr, 1.6);
+        }
     }
     BambooBorder(cr, 0, 0, f.w, f.h - 45, 14);
     cairo_rectangle(cr, 0, f.h - 45, f.w, 45);
     SetVerticalGradient(cr, f.h - 45, f.h, pal::kWood, pal::kBarkDark);
     cairo_fill(cr);
+    // The detail screen's sort row lies across the frame's lower pole.
+    if (f.variant == kPanelDetail) Parchment(cr, 12, 518, 776, 46, 0.97);
 }
 
 void PaintLogo(cairo_t* cr, const Frame& f) {

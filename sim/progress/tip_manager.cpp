@@ -1,6 +1,7 @@
 #include "sim/progress/tip_manager.h"
 
 #include "engine/byte_io.h"
+#include "engine/scene.h"
 #include "game/camera.h"
 #include "game/game.h"
 #include "game/sound_bank.h"
@@ -106,6 +107,10 @@ int CTipManager::Poll(int key, ruaScene* screen) {
         if (Show(tip, screen) == 0) return tip;
         break;
     }
+    // A screen left while its bubble was up (the owner stays live, so its
+    // Done works under the bubble) shows nothing more: a tip of the next
+    // screen would hang over the one that has gone until it is answered.
+    if (screen && !screen->IsActive()) return -1;
     const int scene = CGame::GetInstance()->GetSceneState();
     for (Pending& p : pending_) {
         if (p.key != scene) continue;

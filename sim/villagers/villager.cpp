@@ -11,6 +11,7 @@
 #include "sim/behaviours/behavior.h"
 #include "sim/progress/drop_targets.h"
 #include "sim/progress/villager_effects.h"
+#include "sim/puzzles/orchard_puzzle.h"
 #include "sim/villagers/villager_clock.h"
 #include "sim/world/island_map.h"
 #include "sim/world/particles.h"
@@ -19,6 +20,9 @@ namespace {
 
 constexpr int kStringNothing = 261;
 constexpr int kStringDecomposing = 260;
+// The orchard's own errands with a fruit.
+constexpr int kPlantingTree = 124;
+constexpr int kDepositingFood = 177;
 // The sparkle of a villager under some potions.
 constexpr int kSparkleKind = 2;
 constexpr int kSparkleLayer = 8;
@@ -226,7 +230,11 @@ void CVillager::Update() {
     }
     UpdateAttachments();
     SparkleUnderPotion();
-    // The orchard's planting hook joins here once the orchard puzzle exists.
+    // A fruit carried about the orchard's side of the island is planted,
+    // unless the villager is on its way to plant or to eat it.
+    const bool fruit = carried_ >= eCarrying_Banana && carried_ <= eCarrying_Papaya;
+    if (fruit && y_ < 1000 && behavior_ != kPlantingTree && behavior_ != kDepositingFood)
+        COrchardPuzzle::GetInstance().StartPlanting(this, carried_);
 }
 
 void CVillager::SparkleUnderPotion() {
@@ -426,6 +434,17 @@ void CVillager::RemoveTimedEffect(CVillagerAttachment* source, int* handle) {
         if (passed < 0) *handle = own;
         return;
     }
+}
+
+bool CVillager::DetachTimedEffect(CVillagerAttachment* source, int handle) {
+    for (int i = 0; i < attachmentCount_; ++i) {
+        if (attachments_[i].source != source || attachments_[i].handle != handle) continue;
+        for (int j = i; j + 1 < attachmentCount_; ++j) attachments_[j] = attachments_[j + 1];
+        --attachmentCount_;
+        source->OnDetach(*this, handle);
+        return true;
+    }
+    return false;
 }
 
 void CVillager::RemoveAllTimedEffects() {

@@ -30,7 +30,12 @@
 #include "sim/progress/collections.h"
 #include "sim/progress/population_watch.h"
 #include "sim/progress/tip_manager.h"
+#include "sim/puzzles/beehive_puzzle.h"
+#include "sim/puzzles/fire_puzzle.h"
+#include "sim/puzzles/huts_puzzle.h"
+#include "sim/puzzles/orchard_puzzle.h"
 #include "sim/puzzles/puzzle_manager.h"
+#include "sim/puzzles/puzzle_objects.h"
 #include "platform/os/random.h"
 #include "sim/villagers/roster_of_the_dead.h"
 #include "sim/villagers/village_new_game.h"
@@ -97,6 +102,8 @@ struct Env {
         game->SetRegionOwner(CGame::eOwner_Tips, &tips);
         game->SetRegionOwner(CGame::eOwner_Puzzles, &puzzles);
         game->SetRegionOwner(CGame::eOwner_Roster, &roster);
+        // The puzzle objects that read their own records, as InstallGame places them.
+        PlacePuzzleObjects();
         // A new game with its founders is the base of the patches. The
         // round trips keep the villagers' bytes as they are (a loaded village
         // re-plans, which may change them); Play installs the village itself.
@@ -227,6 +234,27 @@ void FuzzGame(Env& env, const std::vector<uint8_t>& file) {
               "spawn area on the map");
     }
     for (int item = 52; item <= 102; ++item) Check(items.GetFoundCount(item) >= 0, "found count");
+    const CFirePuzzle& fire = CFirePuzzle::GetInstance();
+    Check(fire.GetWaterCount() >= 0 && fire.GetWaterCount() <= CFirePuzzle::kSoakingWater, "fire water count");
+    Check(fire.GetSmokeEmitter() == -1, "a loaded fire keeps no smoke of the game before");
+    const CBeehivePuzzle& hive = CBeehivePuzzle::GetInstance();
+    Check(hive.GetHoney() >= 0 && hive.GetHoney() <= CBeehivePuzzle::kMaxHoney, "honey range");
+    const COrchardPuzzle& orchard = COrchardPuzzle::GetInstance();
+    Check(orchard.GetTreeCount() >= 0 && orchard.GetTreeCount() <= COrchardPuzzle::kTrees, "tree count");
+    Check(orchard.GetFruitKind() >= 0 && orchard.GetFruitKind() < COrchardPuzzle::kKinds, "fruit kind");
+    for (int t = 0; t < orchard.GetTreeCount(); ++t) {
+        const COrchardPuzzle::Tree& tree = orchard.GetTree(t);
+        Check(tree.kind >= 0 && tree.kind < COrchardPuzzle::kKinds && tree.planted != 0, "a counted tree is a tree");
+        Check(tree.fruit >= 0 && tree.fruit <= COrchardPuzzle::kMaxFruit, "fruit range");
+    }
+    const CHutsPuzzle& huts = CHutsPuzzle::GetInstance();
+    for (int h = 0; h < CHutsPuzzle::kHuts; ++h) {
+        const CHutsPuzzle::Hut& hut = huts.GetHut(h);
+        Check(hut.visualStage >= -1 && hut.visualStage <= 3 && hut.workTotal >= 0 && hut.chimney == -1, "hut fields");
+        // Any loaded counter gives a defined percentage and stage.
+        (void)huts.GetProgressPercent(h);
+        (void)huts.GetStage(h);
+    }
     const int current = CTipManager::GetInstance().GetCurrentInstruction();
     Check(current == -1 || (current >= 633 && current <= 724), "current instruction");
     // Time-dependent reads must stay defined for any loaded speed.

@@ -6,7 +6,6 @@
 
 #include "game/scene_ids.h"
 #include "screens/collections_scene.h"
-#include "screens/detail_scene.h"
 #include "screens/game_scene.h"
 #include "screens/intro_scene.h"
 #include "screens/overview_scene.h"
@@ -39,16 +38,13 @@ TEST_F(SingletonScreensTest, SingletonScreensLiveFromFirstUseToDestroy) {
 }
 
 TEST_F(SingletonScreensTest, PlaceholdersClearTheScreenShowTheirNameAndGoBackOnAClickOrEscape) {
-    std::unique_ptr<CDetailScene> detail(new CDetailScene());
     std::unique_ptr<COverviewScene> map(new COverviewScene());
     struct Case {
         CPlaceholderScene* scene;
         int state;
         const char* name;  // the button's text that leads there
     };
-    const Case cases[] = {{detail.get(), eScene_Detail, "Detail"},
-                          {map.get(), eScene_Overview, "Map"},
-                          {CTechScene::GetInstance(), eScene_Tech, " Tech"},
+    const Case cases[] = {{map.get(), eScene_Overview, "Map"},
                           {CCollectionsScene::GetInstance(), eScene_Collections, "Collections"},
                           {CPuzzlesScene::GetInstance(), eScene_Puzzles, "Puzzles"}};
     plat::Surface16& screen = *display->GetBackBuffer();
@@ -82,7 +78,6 @@ TEST_F(SingletonScreensTest, PlaceholdersClearTheScreenShowTheirNameAndGoBackOnA
         EXPECT_EQ(game->GetSceneState(), eScene_Game);
         EXPECT_FALSE(c.scene->IsActive());
     }
-    CTechScene::Destroy();
     CCollectionsScene::Destroy();
     CPuzzlesScene::Destroy();
 }

@@ -30,37 +30,7 @@
 
 namespace {
 
-class EffectsShot : public ::testing::Test {
-protected:
-    void SetUp() override {
-        const char* build = std::getenv("HL_BUILD_DIR");
-        if (!build) GTEST_SKIP() << "HL_BUILD_DIR not set";
-        buildDir = build;
-        if (!std::filesystem::exists(buildDir + "/game/images/hm2_boxshot.jpg")) GTEST_SKIP() << "no asset set";
-        std::filesystem::create_directories(buildDir + "/screenshots");
-        ruaLog::Create((home.Path() + "ruaLog.txt").c_str(), false);
-        game.imagesFolder = buildDir + "/game/images/";
-        display = effects_test::UseDisplay(ownDisplay);
-        plat::SeedRand(20);
-        plat::SetRandSource({});
-    }
-    void TearDown() override {
-        CImageManager::Destroy();
-        if (ownDisplay) ruaDisplay::Destroy();
-        ruaLog::Destroy();
-    }
-    void Shoot(const char* name) {
-        std::string path = buildDir + "/screenshots/" + name;
-        EXPECT_EQ(plat::WritePng(*display->GetBackBuffer(), path), 0) << path;
-    }
-
-    std::string buildDir;
-    testing_support::TempDir home;
-    plat::ScopedVirtualClock clock;
-    testing_support::TestGame game;
-    ruaDisplay* display = nullptr;
-    bool ownDisplay = false;
-};
+using effects_test::EffectsShot;
 
 // The title picture with the birds as the title screen draws them: picture,
 // top-layer sparkles, birds.
