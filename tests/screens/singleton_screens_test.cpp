@@ -6,7 +6,6 @@
 
 #include "game/scene_ids.h"
 #include "screens/collections_scene.h"
-#include "screens/detail_scene.h"
 #include "screens/game_scene.h"
 #include "screens/intro_scene.h"
 #include "screens/overview_scene.h"
@@ -79,7 +78,6 @@ TEST_F(SingletonScreensTest, PlaceholdersClearTheScreenShowTheirNameAndGoBackOnA
         EXPECT_EQ(game->GetSceneState(), eScene_Game);
         EXPECT_FALSE(c.scene->IsActive());
     }
-    CTechScene::Destroy();
     CCollectionsScene::Destroy();
     CPuzzlesScene::Destroy();
 }
