@@ -7,13 +7,9 @@
 #include "sim/progress/collections.h"
 #include "sim/progress/progress_receiver.h"
 #include "sim/progress/tip_manager.h"
-#include "sim/puzzles/beehive_puzzle.h"
-#include "sim/puzzles/chief_puzzle.h"
-#include "sim/puzzles/fire_puzzle.h"
-#include "sim/puzzles/huts_puzzle.h"
 #include "sim/puzzles/orchard_puzzle.h"
 #include "sim/puzzles/puzzle_manager.h"
-#include "sim/puzzles/weather_dance_puzzle.h"
+#include "sim/puzzles/puzzle_objects.h"
 #include "sim/villagers/roster_of_the_dead.h"
 #include "sim/villagers/village_new_game.h"
 #include "sim/villagers/villager_manager.h"
@@ -58,13 +54,7 @@ void InstallGame() {
     CProgressEvents::Install(&CProgressReceiver::GetInstance());
     CStatistics::GetInstance().SetSolvedPuzzleCounter(CountSolvedPuzzles);
     // Each puzzle object takes its place in the manager as it is built.
-    CPuzzleManager& puzzleObjects = CPuzzleManager::GetInstance();
-    puzzleObjects.SetObject(CPuzzleManager::eObject_Chief, &CChiefPuzzle::GetInstance());
-    puzzleObjects.SetObject(CPuzzleManager::eObject_Beehive, &CBeehivePuzzle::GetInstance());
-    puzzleObjects.SetObject(CPuzzleManager::eObject_WeatherDance, &CWeatherDancePuzzle::GetInstance());
-    puzzleObjects.SetObject(CPuzzleManager::eObject_Orchard, &COrchardPuzzle::GetInstance());
-    puzzleObjects.SetObject(CPuzzleManager::eObject_Fire, &CFirePuzzle::GetInstance());
-    puzzleObjects.SetObject(CPuzzleManager::eObject_Huts, &CHutsPuzzle::GetInstance());
+    PlacePuzzleObjects();
     // The orchard waits for the rain that brings its next fruit.
     CWeatherLinks links = CWeather::GetInstance().GetLinks();
     links.orchardWantsRain = [] { return COrchardPuzzle::GetInstance().WantsRain(); };

@@ -7,6 +7,7 @@
 #include "sim/puzzles/huts_puzzle.h"
 #include "sim/puzzles/orchard_puzzle.h"
 #include "sim/puzzles/puzzle_manager.h"
+#include "sim/puzzles/sharks_puzzle.h"
 #include "sim/villagers/roster_of_the_dead.h"
 #include "sim/villagers/villager.h"
 #include "sim/villagers/villager_manager.h"
@@ -25,7 +26,7 @@ int GetHutProgressPercent(int hut) { return CHutsPuzzle::GetInstance().GetProgre
 bool HasHoney() { return CBeehivePuzzle::GetInstance().HasHoney(); }
 void SetHoney(int honey) { CBeehivePuzzle::GetInstance().SetHoney(honey); }
 bool StatueHasRoomForPusher() { return false; }
-bool AreSharksGone() { return false; }
+bool AreSharksGone() { return CSharksPuzzle::GetInstance().AreSharksGone(); }
 
 int CountGraves() { return CRosterOfTheDead::GetInstance().CountGraves(); }
 

@@ -7,11 +7,15 @@
 #include "sim/behaviours/script_form.h"
 #include "sim/behaviours/script_names.h"
 #include "sim/behaviours/script_services.h"
+#include "sim/puzzles/aromatherapy_puzzle.h"
 #include "sim/puzzles/puzzle_manager.h"
 #include "sim/villagers/villager.h"
 #include "sim/world/content_map.h"
 
+using ScriptForm::Fuzzy;
+
 namespace {
+constexpr auto R = &ScriptForm::Variant;
 
 // The item a villager fetches from the burned torches to light at the fire.
 constexpr int kItemTorch = 50;
@@ -31,6 +35,19 @@ void TryOnRobe(CVillager& v) {
     v.PlanToWork(3);
 }
 
+// A work step at each burner of the list, as the list stands when the
+// script runs.
+void TendBurners(CVillager& v, const int* burners, int count, int seconds, bool whoosh) {
+    for (int i = 0; i < count; ++i) {
+        v.PlanToGo(CAromatherapyPuzzle::GetBurnerPosition(burners[i]));
+        v.PlanToWork(seconds);
+        v.PlanToWorkOnPuzzle(ePuzzle_Aromatherapy, burners[i]);
+        if (whoosh) v.PlanToPlaySound(eSound_FireWhoosh);
+    }
+}
+
+// One of the two herb beds beside the hospital.
+ruaPoint HerbBed() { return R(100) < 50 ? Fuzzy(1244, 1547, 44, 26) : Fuzzy(1277, 1571, 38, 16); }
 }  // namespace
 
 void CBehavior::Behavior114(CVillager& v, const CBehaviorArgs& params) {
@@ -122,6 +139,51 @@ void CBehavior::Behavior197(CVillager& v) {
     ScriptForm::Start(v);
 }
 
+void CBehavior::Behavior174(CVillager& v) {
+    ScriptForm::Begin(v, eSayAromatherapy);
+    v.PlanToGo(eObject_AromatherapyHerb);
+    v.PlanToPlaySound(eSound_TearingBranches);
+    v.PlanToWork(3 + R(2));
+    v.PlanToStopSound();
+    v.PlanToCarry(eCarrying_Herb3);
+    int burners[CAromatherapyPuzzle::kBurners];
+    const int n = CAromatherapyPuzzle::GetInstance().ListBurnersWithoutHerbs(burners);
+    TendBurners(v, burners, n, 2, false);
+    v.PlanToDrop();
+    ScriptForm::Start(v);
+}
+
+void CBehavior::Behavior175(CVillager& v) {
+    ScriptForm::Begin(v, eSayLightBurners);
+    v.PlanToGo(eObject_Fireplace);
+    v.PlanToBend(4);
+    v.PlanToCarry(eCarrying_SmokingStick);
+    int burners[CAromatherapyPuzzle::kBurners];
+    const int n = CAromatherapyPuzzle::GetInstance().ListUnlitBurners(burners);
+    TendBurners(v, burners, n, 1, true);
+    v.PlanToDrop();
+    ScriptForm::Start(v);
+}
+
+void CBehavior::Behavior189(CVillager& v) {
+    ScriptForm::Begin(v, eStudyingMedicine);
+    for (int round = 0; round < 3; ++round) {
+        v.PlanToGo(HerbBed());
+        if (R(100) < 25) {
+            v.PlanToBend(1);
+            v.PlanToCarry(eCarrying_Herb1 + R(5));
+            v.PlanToGo(HerbBed());
+        }
+        v.PlanToWork(3 + R(8));
+        if (R(100) < 25) v.PlanToWait(2 + R(4), eBodyPosition_Watching);
+        if (R(100) < 15) v.PlanToBend(2);
+        // An empty hand drops nothing.
+        v.PlanToDrop();
+    }
+    v.PlanToLearn(eSkill_Healing);
+    ScriptForm::Start(v);
+}
+
 // The group's scripts come from several pieces of work; each enters its own.
 void CBehavior::RegisterPuzzleWork() {
     RegisterWithParams(114, &Behavior114);
@@ -130,6 +192,9 @@ void CBehavior::RegisterPuzzleWork() {
     RegisterWithParams(124, &Behavior124);
     RegisterWithParams(125, &Behavior125);
     Register(126, &Behavior126);
+    Register(174, &Behavior174);
+    Register(175, &Behavior175);
     Register(177, &Behavior177);
+    Register(189, &Behavior189);
     Register(197, &Behavior197);
 }

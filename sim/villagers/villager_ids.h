@@ -101,12 +101,20 @@ enum CarriedItem : int32_t {
     eCarrying_Pot = 19,
     eCarrying_Bounty = 23,
     eCarrying_LabEquip1 = 24,
+    eCarrying_AlchemyLabPiece1 = 26,
+    eCarrying_AlchemyLabPiece5 = 30,
+    eCarrying_Herb1 = 31,
+    eCarrying_Herb3 = 33,
+    eCarrying_Herb5 = 35,
+    eCarrying_Herb6 = 36,
+    eCarrying_Herb7 = 37,
     eCarrying_Banana = 38,
     eCarrying_Mango = 39,
     eCarrying_Papaya = 40,
     eCarrying_Honey = 41,
     eCarrying_SmokingStick = 42,
     eCarrying_BowlOfJunk = 43,
+    eCarrying_SharkCharmerVial = 47,
 };
 
 // The carried item a pregnant villager holds: her baby.

@@ -44,7 +44,7 @@ CBehaviorArgs BlockFor(int id) {
 // Groups whose scripts come from several pieces of work: the ids written so
 // far, which must be there; the group's others may not be yet.
 const std::map<std::string, std::set<int>> kPartlyWritten = {
-    {"puzzle work", {114, 120, 121, 124, 125, 126, 177, 197}},
+    {"puzzle work", {114, 120, 121, 124, 125, 126, 174, 175, 177, 189, 197}},
 };
 
 bool GroupWritten(const Group& g) {
@@ -76,7 +76,7 @@ TEST(BehaviorLedger, EveryIdHasItsPlace) {
             EXPECT_EQ(table.TakesParams(id), kWithParams.count(id) == 1) << id;
         }
     }
-    for (const char* mine : {"reactions", "chief", "children", "chores"})
+    for (const char* mine : {"reactions", "chief", "children", "chores", "potions"})
         for (const Group& g : Groups())
             if (!std::strcmp(g.name, mine)) {
                 EXPECT_TRUE(GroupWritten(g)) << mine;
@@ -142,7 +142,7 @@ TEST_F(AllScriptsTest, EveryWrittenScriptRunsForEveryKindOfVillager) {
             }
         }
     }
-    EXPECT_GE(ran.size(), size_t{23 + 12 + 13 + 19 + 5});
+    EXPECT_GE(ran.size(), size_t{23 + 12 + 13 + 19 + 5 + 24 + 3});
     // Most plans are carried out to their end within the minute and a half.
     EXPECT_GT(finished, runs / 3) << finished << " of " << runs;
 }
