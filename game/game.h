@@ -80,7 +80,10 @@ public:
     int GetDepth() override { return 32; }
     int GetSceneState() override { return sceneState_; }
     bool IsWindowed() override { return settings_.fullScreen == 0; }
-    // Slot 0: the settings record; 1 and up: a player's game.
+    // Slot 0: the settings record; 1 and up: a player's game. A player's
+    // file that is there but refused is kept as "<file>.refused" and the game
+    // goes on from its second copy (slot + 20) when that loads; both are told
+    // on stderr and in the log.
     bool Load(int slot) override;
     // While player saves are held, every slot but the settings is refused
     // (false, nothing written).

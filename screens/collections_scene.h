@@ -1,15 +1,13 @@
 #pragma once
 // The collections screen (scene state 16), a singleton.
-// For now it draws nothing and takes no input.
-#include "engine/scene.h"
+// For now a placeholder that leads back to the game screen.
+#include "screens/game_scene_texts.h"
+#include "screens/placeholder_scene.h"
 #include "screens/scene_singleton.h"
 
-class CCollectionsScene : public ruaScene, public CSceneSingleton<CCollectionsScene> {
-public:
-    void Draw() override {}
-
+class CCollectionsScene : public CPlaceholderScene, public CSceneSingleton<CCollectionsScene> {
 private:
     friend class CSceneSingleton<CCollectionsScene>;
-    CCollectionsScene() = default;
+    CCollectionsScene() : CPlaceholderScene(GameSceneText::eSayCollections) {}
     ~CCollectionsScene() override = default;
 };

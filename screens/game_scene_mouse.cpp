@@ -41,8 +41,6 @@ constexpr int kSparkle = 2;
 constexpr int kDust = 4;
 constexpr int kFallingItem = 14;
 constexpr int kFallingCollectable = 18;
-constexpr int kRising = 0;
-constexpr int kNoMotion = 0;
 constexpr int kWaterLayer = 1;
 constexpr int kGroundLayer = 6;
 constexpr int kScreenLayer = 10;
@@ -96,7 +94,7 @@ void Dust(ruaPoint at, int dxBase, int dyBase) {
     for (int i = 0; i < 4; ++i) {
         int dy = randN(15) + dyBase;
         int dx = randN(35) + dxBase;
-        if (!IsWet()) CParticles::GetInstance().Add(kDust, at.x + dx, at.y + dy, 1, false, kRising, kGroundLayer, false);
+        if (!IsWet()) CParticles::GetInstance().Add(kDust, at.x + dx, at.y + dy, 1, false, eMotion_Rise, kGroundLayer, false);
     }
 }
 
@@ -175,7 +173,7 @@ void CGameScene::OnClickGround(int wx, int wy) {
     if (IsWater(CContentMap::GetInstance().GetMaterial(wx, wy)) && !CGameSpeed::GetInstance().IsPaused()) {
         CSoundBank::GetInstance()->PlayAtVolume(eSound_Splash1, 0.7f);
         CParticles& particles = CParticles::GetInstance();
-        particles.Add(kSplash, wx - 1, wy + 7, 1, false, kNoMotion, kWaterLayer, true);
+        particles.Add(kSplash, wx - 1, wy + 7, 1, false, eMotion_None, kWaterLayer, true);
         particles.ScatterReefFish(wx, wy);
     }
 }
@@ -231,8 +229,8 @@ bool CGameScene::OnMouseMove(int x, int y) {
     }
     if (InTipArea(x, y) && randN(100) <= 10) {
         CParticles& particles = CParticles::GetInstance();
-        particles.Add(kSparkle, 168, 514, 1, false, kNoMotion, kScreenLayer, false);
-        particles.Add(kSparkle, 193, 505, 1, false, kNoMotion, kScreenLayer, false);
+        particles.Add(kSparkle, 168, 514, 1, false, eMotion_None, kScreenLayer, false);
+        particles.Add(kSparkle, 193, 505, 1, false, eMotion_None, kScreenLayer, false);
     }
     return false;
 }
@@ -298,7 +296,7 @@ void CGameScene::DropVillager() {
     v.SetFeetPoint(s.x, s.y);
 
     if (IsWater(MaterialAt(s))) {
-        CParticles::GetInstance().Add(kSplash, s.x - 22, s.y - 22, 1, false, kNoMotion, kWaterLayer, false);
+        CParticles::GetInstance().Add(kSplash, s.x - 22, s.y - 22, 1, false, eMotion_None, kWaterLayer, false);
         CSoundBank::GetInstance()->PlayAtVolume(eSound_Splash1, 0.2f);
     } else {
         Dust(s, -30, -20);

@@ -1,11 +1,11 @@
 #pragma once
 // The overview map (scene state 3), owned by the application.
-// For now it draws nothing and takes no input.
-#include "engine/scene.h"
+// For now a placeholder that leads back to the game screen.
+#include "screens/game_scene_texts.h"
+#include "screens/placeholder_scene.h"
 
-class COverviewScene : public ruaScene {
+class COverviewScene : public CPlaceholderScene {
 public:
-    COverviewScene() = default;
+    COverviewScene() : CPlaceholderScene(GameSceneText::eSayMap) {}
     ~COverviewScene() override = default;
-    void Draw() override {}
 };

@@ -1,15 +1,13 @@
 #pragma once
 // The puzzles and awards screen (scene state 15), a singleton.
-// For now it draws nothing and takes no input.
-#include "engine/scene.h"
+// For now a placeholder that leads back to the game screen.
+#include "screens/game_scene_texts.h"
+#include "screens/placeholder_scene.h"
 #include "screens/scene_singleton.h"
 
-class CPuzzlesScene : public ruaScene, public CSceneSingleton<CPuzzlesScene> {
-public:
-    void Draw() override {}
-
+class CPuzzlesScene : public CPlaceholderScene, public CSceneSingleton<CPuzzlesScene> {
 private:
     friend class CSceneSingleton<CPuzzlesScene>;
-    CPuzzlesScene() = default;
+    CPuzzlesScene() : CPlaceholderScene(GameSceneText::eSayPuzzles) {}
     ~CPuzzlesScene() override = default;
 };

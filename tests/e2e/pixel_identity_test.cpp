@@ -39,14 +39,14 @@ namespace {
 // FNV-1a, 64 bits, of each picture's pixels (RGB bytes of a screenshot file,
 // RGB565 words of a back buffer). The one table to retake.
 const std::map<std::string, uint64_t> kExpected = {
-    {"title", 0xf0dd0e7f504554b9ull},
-    {"title_later", 0xadc29de0b1aa46d2ull},
-    {"new_game_village", 0xcdee5cea941d4519ull},
-    {"busy_village_frame1", 0xc3daa7b9b170c59bull},
-    {"busy_village_frame30", 0xbdcae7fc1e11a5ecull},
+    {"title", 0xfc085a4d51ce7daeull},
+    {"title_later", 0xc0b6041f8eb8276bull},
+    {"new_game_village", 0x60bf34166be9fa95ull},
+    {"busy_village_frame1", 0xd5770a08492820ceull},
+    {"busy_village_frame30", 0xa638ca6b053daa29ull},
     {"busy_village_zoom150", 0x4a643249cca04b03ull},
     {"busy_village_zoom60", 0xacc98a880ab8d60cull},
-    {"scaled_draws", 0xbc84db294513ab92ull},
+    {"scaled_draws", 0xee9e4baeca9e8792ull},
 };
 
 uint64_t Fnv(const uint8_t* p, size_t n, uint64_t h = 0xcbf29ce484222325ull) {

@@ -580,6 +580,39 @@ TEST_F(GameSceneTest, ThePotAndTheTableTellTheirPotionAndHerbs) {
     puzzles.ResetAll();
 }
 
+TEST_F(GameSceneTest, SplashesAndTheTipAreasSparklesStayWhereTheyAppear) {
+    CParticles& particles = CParticles::GetInstance();
+    Paint(0, 0, 2048, 2048, eMaterial_ShallowWater);
+    struct Case {
+        const char* what;
+        int kind;
+    };
+    const Case cases[] = {{"a click on water", 0}, {"a villager dropped into water", 0}, {"the mouse over the tip area", 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        particles.Clear();
+        plat::SetRandSource({});
+        CVillager* v = &c == &cases[1] ? Make(0, 0, 400, 0, 0) : nullptr;
+        Script({0});
+        if (&c == &cases[0]) scene->OnClickGround(1000, 1000);
+        if (v) DropAt(v, 1000, 1000);
+        if (&c == &cases[2]) scene->OnMouseMove(190, 520);
+        int found = 0;
+        for (int i = 0; i < CParticles::kMaxParticles; ++i) {
+            const CParticle* p = particles.GetParticle(i);
+            if (p->kind != c.kind) continue;
+            ++found;
+            EXPECT_EQ(p->motion, eMotion_None);
+        }
+        EXPECT_GT(found, 0);
+        // Several animation steps later they have not drifted.
+        for (int i = 0; i < 3 * CParticles::kStepPeriod; ++i) particles.Update();
+        for (int i = 0; i < CParticles::kMaxParticles; ++i)
+            if (particles.GetParticle(i)->kind == c.kind) EXPECT_EQ(particles.GetParticle(i)->offset, ruaPoint(0, 0));
+    }
+    particles.Clear();
+}
+
 TEST_F(GameSceneTest, TheHeldVillagerNamesWhatItSees) {
     Paint(1000, 1000, 1100, 1100, eMaterial_Soil, kHotspotFoodbin);
     Paint(1300, 1300, 1400, 1400, eMaterial_DeepWater);

@@ -47,6 +47,31 @@ protected:
     CHummingbirds* birds = nullptr;
 };
 
+TEST_F(TitleShot, EveryFlowerOfTheBirdsTablesIsPaintedOnThePicture) {
+    CImageManager::GetInstance()->DrawImage(eImage_Hm2Boxshot, 0, 0, 1.0f, 100);
+    const plat::Surface16& screen = *display->GetBackBuffer();
+    // A petal within four pixels: red, coral or pink, which neither the
+    // sunset, the sea nor the leaves are.
+    auto petalNear = [&](int cx, int cy) {
+        for (int y = cy - 4; y <= cy + 4; ++y)
+            for (int x = cx - 4; x <= cx + 4; ++x) {
+                const uint16_t p = screen.Row(y)[x];
+                const int r = (p >> 11) << 3, g = ((p >> 5) & 63) << 2, b = (p & 31) << 3;
+                if ((r >= 200 && g <= 130) || (r >= 220 && b >= 160 && g <= 180)) return true;
+            }
+        return false;
+    };
+    birds = CHummingbirds::Get();
+    birds->Reset();
+    // The near table's first two entries are the player's clicks.
+    for (int i = 2; i < CHummingbirds::kNearFlowers; ++i) {
+        const CHummingbirds::Flower& f = birds->GetNearFlower(i);
+        EXPECT_TRUE(petalNear(f.x, f.y)) << "near " << i << " at " << f.x << ", " << f.y;
+    }
+    for (const CHummingbirds::Flower& f : CHummingbirds::kFarTable)
+        EXPECT_TRUE(petalNear(f.x, f.y)) << "far at " << f.x << ", " << f.y;
+}
+
 TEST_F(TitleShot, HummingbirdsAtTheirFlowersAndFlyingToAClick) {
     birds = CHummingbirds::Get();
     birds->LoadImage();
