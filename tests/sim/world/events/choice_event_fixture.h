@@ -98,6 +98,9 @@ protected:
     void CheckConditions(const std::vector<Condition>& cases) {
         for (const Condition& c : cases) {
             SCOPED_TRACE(c.what);
+            // A new game's resets draw from the real generator (the lab's
+            // shuffle would wait forever on draws that are all 0).
+            RealDraws();
             CResearchLevels::GetInstance().Reset();
             ResetProgress();
             Mixed();
