@@ -98,6 +98,8 @@ protected:
     void CheckConditions(const std::vector<Condition>& cases) {
         for (const Condition& c : cases) {
             SCOPED_TRACE(c.what);
+            // The puzzles' own resets draw until their draws differ.
+            RealDraws();
             CResearchLevels::GetInstance().Reset();
             ResetProgress();
             Mixed();
