@@ -265,6 +265,27 @@ TEST(GfxBlit, ScaledAlphaBlitsByRunsMatchThePixelLoop) {
                 }
 }
 
+// Stretching to exactly twice the width takes each source pixel twice in
+// one step; clipped anywhere (even between a pixel's two copies) it must
+// still sample as the mapping says.
+TEST(GfxBlit, StretchToTwiceTheWidthSamplesAsTheMapping) {
+    const Surface16 src = Noise16(50, 4, 11);
+    const Surface16 base = Noise16(120, 10, 12);
+    const Rect dests[] = {{0, 0, 100, 8}, {-7, 1, 93, 9}, {31, 0, 131, 4}, {-1, -3, 99, 5}, {3, 2, 103, 10}};
+    for (const Rect& d : dests)
+        for (int opacity : {255, 140}) {
+            Surface16 got = base, want = base;
+            plat::StretchBlit(got, d, src, {0, 0, 50, 4}, static_cast<uint8_t>(opacity));
+            for (int y = std::max(d.top, 0); y < std::min(d.bottom, 10); ++y)
+                for (int x = std::max(d.left, 0); x < std::min(d.right, 120); ++x) {
+                    const int sx = (x - d.left) / 2, sy = (2 * (y - d.top) + 1) * 4 / (2 * d.Height());
+                    uint16_t& p = want.Row(y)[x];
+                    p = BlendPixel(p, src.Row(sy)[sx], BlendWeight(static_cast<uint8_t>(opacity)));
+                }
+            EXPECT_TRUE(SameSurface(got, want)) << d.left << " op " << opacity;
+        }
+}
+
 // Runs are built from the pixels when first needed; writing the pixels
 // afterwards is seen by the next blit.
 TEST(GfxBlit, AlphaBlitsSeePixelsWrittenAfterTheFirstBlit) {
@@ -315,6 +336,11 @@ void ExpectKernelsMatchThePixelBlend(const plat::BlitKernels& k) {
             got = d;
             k.copyRowOpaque(got.data(), so.data(), n);
             EXPECT_EQ(got, s) << k.name << " copy " << n;
+
+            std::vector<uint16_t> twice(2 * n, 0), wantTwice(2 * n);
+            k.doubleRow(twice.data(), s.data(), n);
+            for (int i = 0; i < 2 * n; ++i) wantTwice[i] = s[i / 2];
+            EXPECT_EQ(twice, wantTwice) << k.name << " double " << n;
 
             got = d;
             k.fillRow(got.data(), n, 0x7BEF, o);
