@@ -1,6 +1,7 @@
 #include "tests/driver/player_view.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/button.h"
 #include "engine/game.h"
@@ -18,29 +19,29 @@ namespace hl_driver {
 
 namespace {
 
-// The dialogs running now; a tip can show over an event, so each has its own.
-CHintBubble* g_bubble = nullptr;
-int g_bubbleTip = -1;
-CIslandEventDialog* g_event = nullptr;
+// The dialogs running now, innermost last: a tip's bubble leaves its
+// screen live, so an island event can come up inside it, and a tip inside an
+// event.
+struct Running {
+    CHintBubble* bubble = nullptr;
+    int tip = -1;
+    CIslandEventDialog* event = nullptr;
+};
+std::vector<Running> g_running;
 
 // As the game's own runner does it, with the bubble remembered meanwhile.
 int RunWatchedBubble(int tipId, int placementKind, int x, int y, bool mapMarker, ruaScene* screen) {
     CHintBubble bubble(tipId, placementKind, x, y, mapMarker);
-    CHintBubble* outer = g_bubble;
-    const int outerTip = g_bubbleTip;
-    g_bubble = &bubble;
-    g_bubbleTip = tipId;
+    g_running.push_back(Running{&bubble, tipId, nullptr});
     const int result = bubble.RunModal(screen, true);
-    g_bubble = outer;
-    g_bubbleTip = outerTip;
+    g_running.pop_back();
     return result;
 }
 
 void RunWatchedEvent(CIslandEventDialog& dialog, ruaScene* owner) {
-    CIslandEventDialog* outer = g_event;
-    g_event = &dialog;
+    g_running.push_back(Running{nullptr, -1, &dialog});
     dialog.RunModal(owner, false);
-    g_event = outer;
+    g_running.pop_back();
 }
 
 // One line of text, quotes and line breaks turned into blanks.
@@ -67,20 +68,23 @@ void InstallDialogWatch() {
 }
 
 void DumpDialog(std::ostream& out) {
-    // A bubble over an event dialog is the one on top.
-    if (g_bubble) {
-        out << "dialog bubble tip " << g_bubbleTip;
-        PutRect(out, "ok", *g_bubble, CHintBubble::kOkId);
-        out << "\n";
-    } else if (g_event) {
-        out << "dialog event choice " << g_event->GetChoice();
-        PutRect(out, "ok", *g_event, CIslandEventDialog::eButton_OK);
-        PutRect(out, "a", *g_event, CIslandEventDialog::eButton_ChoiceA);
-        PutRect(out, "b", *g_event, CIslandEventDialog::eButton_ChoiceB);
-        out << "\ndialog_title " << OneLine(g_event->GetTitle()) << "\ndialog_text " << OneLine(g_event->GetText())
-            << "\n";
-    } else {
+    if (g_running.empty()) {
         out << "dialog none\n";
+        return;
+    }
+    const Running& top = g_running.back();
+    if (top.bubble) {
+        out << "dialog bubble tip " << top.tip;
+        PutRect(out, "ok", *top.bubble, CHintBubble::kOkId);
+        out << "\n";
+    } else {
+        CIslandEventDialog& event = *top.event;
+        out << "dialog event choice " << event.GetChoice();
+        PutRect(out, "ok", event, CIslandEventDialog::eButton_OK);
+        PutRect(out, "a", event, CIslandEventDialog::eButton_ChoiceA);
+        PutRect(out, "b", event, CIslandEventDialog::eButton_ChoiceB);
+        out << "\ndialog_title " << OneLine(event.GetTitle()) << "\ndialog_text " << OneLine(event.GetText())
+            << "\n";
     }
 }
 

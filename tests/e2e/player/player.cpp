@@ -110,9 +110,13 @@ Player::~Player() { record_.flush(); }
 int Player::Day() const { return static_cast<int>(state_.gameClock / kDay); }
 
 const GameState& Player::Refresh() {
-    GameState before = std::move(state_);
     state_ = session_.State();
-    Observe(before, state_);
+    // Only the tribe's own game screen counts: the title and another
+    // tribe's game, met while switching, are not this game's events.
+    if (state_.scene == 0 && state_.startTime != 0) {
+        if (observed_.Valid() && observed_.playerName == state_.playerName) Observe(observed_, state_);
+        if (!observed_.Valid() || observed_.playerName == state_.playerName) observed_ = state_;
+    }
     return state_;
 }
 
@@ -150,7 +154,6 @@ int Player::CountMainPuzzlesDone() const {
 }
 
 void Player::Observe(const GameState& before, const GameState& after) {
-    if (!after.Valid() || !before.Valid() || after.startTime == 0) return;
     const int day = static_cast<int>(after.gameClock / kDay);
     if (day != lastDay_) {
         lastDay_ = day;
@@ -269,6 +272,12 @@ bool Player::StartNewGame(const std::string& name, bool help) {
     Note("new tribe \"" + name + "\": the intro story begins");
     Play(60);
     Shot("intro");
+    if (!SkipIntro(help)) return false;
+    Note(std::string("intro skipped, help ") + (help ? "taken" : "declined"));
+    return true;
+}
+
+bool Player::SkipIntro(bool help) {
     for (int round = 0; round < 20 && state_.scene == 14; ++round) {
         // Skip, then the question whether the tribe wants help.
         session_.Click(696, 558);
@@ -280,9 +289,7 @@ bool Player::StartNewGame(const std::string& name, bool help) {
             session_.Key(27, 27);
         Play(45);
     }
-    if (state_.scene != 0) return false;
-    Note(std::string("intro skipped, help ") + (help ? "taken" : "declined"));
-    return true;
+    return state_.scene == 0;
 }
 
 bool Player::FreeGroundPoint(int* sx, int* sy) const {

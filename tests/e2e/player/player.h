@@ -76,6 +76,9 @@ public:
     // From the title: a new player of that name, the intro skipped, the help
     // question answered; true on the game screen.
     bool StartNewGame(const std::string& name, bool help);
+    // On the intro story: Skip, and the help question answered; true on the
+    // game screen.
+    bool SkipIntro(bool help);
 
     // Scrolls the view by dragging the ground until the world point sits at
     // the view's centre, as near as the map's edges allow.
@@ -136,6 +139,7 @@ private:
     hl_driver::GameSession session_;
     IslandFile island_;
     GameState state_;
+    GameState observed_;  // the tribe's game as the record last saw it
     std::ofstream record_;
     std::vector<int> completions_;
     std::map<int, int> engagedUntil_;  // slot -> frame

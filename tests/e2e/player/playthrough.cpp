@@ -8,10 +8,4 @@ int PlayThrough(Player& p) {
     return 1;
 }
 
-int PlaySoak(Player& p, int days) {
-    (void)days;
-    if (!p.StartNewGame("Ana", true)) return 1;
-    return 1;
-}
-
 }  // namespace player
