@@ -13,6 +13,7 @@
 #include "sim/villagers/roster_of_the_dead.h"
 #include "sim/villagers/village_new_game.h"
 #include "sim/villagers/villager_manager.h"
+#include "sim/world/hotspots.h"
 #include "sim/world/island_scenery.h"
 #include "sim/world/weather.h"
 #include "sim/world/world_new_game.h"
@@ -63,6 +64,8 @@ void InstallGame() {
     // saved game's research, raised step by step as it loads, opens the
     // herbs' hotspots.
     CIslandScenery::GetInstance();
+    // The places of the island that answer a dropped villager.
+    CHotspots::Install();
 }
 
 void InstallEditors() {

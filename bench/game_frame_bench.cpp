@@ -3,7 +3,10 @@
 // the weather, the frame and its texts) on the generated assets; then the
 // tick alone and the drawing alone (argument 0, 1, 2). The same frame again
 // with the island's dressing on it (map stamps, scenery, 9 birds and 3 sharks
-// in view), and the dressing's own share of a frame alone.
+// in view), and the dressing's own share of a frame alone. Beside them the
+// same island on the overview map, with birds and sharks: the village, birds,
+// sharks, particles and emitters ticking, and the whole island drawn shrunk
+// under its clouds.
 #include <benchmark/benchmark.h>
 
 #include "game/camera.h"
@@ -12,6 +15,7 @@
 #include "sim/world/birds.h"
 #include "sim/world/island_scenery.h"
 #include "sim/world/map_overlays.h"
+#include "sim/world/particles.h"
 #include "sim/world/sharks.h"
 #include "sim/world/weather.h"
 #include "tests/support/busy_village.h"
@@ -105,5 +109,18 @@ void BM_DressingShare(benchmark::State& state) {
     state.counters["queued"] = queue.GetCount();
 }
 BENCHMARK(BM_DressingShare)->Unit(benchmark::kMicrosecond);
+
+void BM_OverviewFrame(benchmark::State& state) {
+    testing_support::BusyVillage busy(HL_GAME_DIR);
+    busy.ShowOverview();
+    for (auto _ : state) busy.Frame(state.range(0) != 2, state.range(0) != 1);
+    state.counters["villagers"] = CVillagerManager::GetInstance().CountInUse();
+    state.counters["birds"] = CBirds::GetInstance().CountActive();
+    state.counters["sharks"] = CSharks::GetInstance().CountActive();
+    int particles = 0;
+    for (int i = 0; i < CParticles::kMaxParticles; ++i) particles += CParticles::GetInstance().GetParticle(i)->kind != -1;
+    state.counters["particles"] = particles;
+}
+BENCHMARK(BM_OverviewFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -149,6 +149,11 @@ public:
     uint32_t GetReplanDeadline() const { return replanDeadline_; }
     void SetReplanDeadline(uint32_t t) { replanDeadline_ = t; }
     uint32_t GetNextAutosaveTime() const { return nextAutosaveTime_; }
+    // The story the story screen plays when it next opens, left by a place
+    // of the island that starts one; -1 for none (the story player keeps the
+    // one it was given).
+    int GetRequestedStorySequence() const { return requestedStorySequence_; }
+    void SetRequestedStorySequence(int sequence) { requestedStorySequence_ = sequence; }
 
     // The application installs the owners at start-up (not owned). False
     // keeps the current owner: an owner whose region size is not the
@@ -177,6 +182,7 @@ private:
     int32_t previousSelection_ = -1;
     uint32_t replanDeadline_ = 0;
     uint32_t nextAutosaveTime_ = 0;
+    int32_t requestedStorySequence_ = -1;
     bool playerSavesHeld_ = false;
 
     // The owner of each region when none is installed.

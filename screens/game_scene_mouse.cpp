@@ -25,6 +25,7 @@
 #include "sim/villagers/roster_of_the_dead.h"
 #include "sim/villagers/villager_manager.h"
 #include "sim/world/content_map.h"
+#include "sim/world/hotspots.h"
 #include "sim/world/island_map.h"
 #include "sim/world/particles.h"
 #include "sim/world/weather.h"
@@ -238,11 +239,16 @@ bool CGameScene::OnMouseUp(int, int) {
     villagerArmed_ = 0;
     CCamera::GetInstance().Stop();
     SetCursor(false);
+    const int scene = game_->GetSceneState();
     if (held_ != -1) {
         DropVillager();
         held_ = -1;
     }
     viewDragArmed_ = 0;
+    // A place that starts a story switches the scene: this screen leaves, so
+    // nothing of it runs or sounds meanwhile and it is set up afresh on the
+    // way back.
+    if (game_->GetSceneState() != scene) SetActive(false);
     return false;
 }
 
@@ -256,9 +262,11 @@ void CGameScene::DropVillager() {
     v.OnDropped();
     const bool child = v.GetIdentity().IsChild();
     const bool pregnant = v.GetPhysiology().IsPregnant();
-    // CHotspots::GetExitDirection of the hotspot at d joins here with the
-    // hotspots; until then the search nudges toward the map's free side.
-    ruaPoint s = SettlePoint(d, -1, !child);
+    // Off the place's cells the way the place wants it left.
+    CHotspots* hotspots = CHotspots::Get();
+    const int exit = hotspots ? hotspots->GetExitDirection(CContentMap::GetInstance().GetHotspot(d.x, d.y))
+                              : CHotspots::kTowardNudgePoint;
+    ruaPoint s = SettlePoint(d, exit, !child);
     v.SetFeetPoint(s.x, s.y);
 
     if (MaterialAt(s) == eMaterial_DeepWater) {
@@ -314,9 +322,8 @@ bool CGameScene::DropOnHotspot(CVillager& v) {
             return false;
         }
     }
-    // CHotspots::Dispatch (v, h) joins here with the hotspots and gives the
-    // answer; until then no place takes a villager.
-    return false;
+    CHotspots* hotspots = CHotspots::Get();
+    return hotspots && hotspots->Dispatch(v, h);
 }
 
 void CGameScene::DropOnVillager(CVillager& v) {

@@ -27,6 +27,14 @@ bool HasHoney() { return CBeehivePuzzle::GetInstance().HasHoney(); }
 void SetHoney(int honey) { CBeehivePuzzle::GetInstance().SetHoney(honey); }
 bool StatueHasRoomForPusher() { return false; }
 bool AreSharksGone() { return CSharksPuzzle::GetInstance().AreSharksGone(); }
+// DOOR KEYS: CDoorKeysPuzzle::CountKeysFound answers here once the door keys
+// puzzle is in.
+int CountDoorKeysFound() {
+    const CPuzzleManager& puzzles = CPuzzleManager::GetInstance();
+    int found = 0;
+    for (int key : {ePuzzle_AshKey, ePuzzle_CliffKey, ePuzzle_ClamKey}) found += puzzles.IsComplete(key) ? 1 : 0;
+    return found;
+}
 
 int CountGraves() { return CRosterOfTheDead::GetInstance().CountGraves(); }
 

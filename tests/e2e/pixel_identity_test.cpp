@@ -3,8 +3,9 @@
 // (its first frame and a later one), a new game's village on the game screen
 // (through the driver), the busy village of the frame benchmark (150
 // villagers walking in rain, a full particle pool) after a few frames, the
-// same world drawn through the draw queue zoomed in and out, and a table of
-// scaled draws (plain and alpha pictures, opacities, centring, clipping).
+// same world drawn through the draw queue zoomed in and out, a table of
+// scaled draws (plain and alpha pictures, opacities, centring, clipping),
+// and the busy island on the overview map.
 //
 // When a change is meant to alter what is drawn (new art, new things on the
 // island), retake the table: run
@@ -40,13 +41,14 @@ namespace {
 // RGB565 words of a back buffer). The one table to retake.
 const std::map<std::string, uint64_t> kExpected = {
     {"title", 0xfc085a4d51ce7daeull},
-    {"title_later", 0xc0b6041f8eb8276bull},
-    {"new_game_village", 0x60bf34166be9fa95ull},
+    {"title_later", 0x7a59ca0299b4ae67ull},
+    {"new_game_village", 0x36806b7f85a9ba72ull},
     {"busy_village_frame1", 0xd5770a08492820ceull},
     {"busy_village_frame30", 0xa638ca6b053daa29ull},
     {"busy_village_zoom150", 0x4a643249cca04b03ull},
     {"busy_village_zoom60", 0xacc98a880ab8d60cull},
     {"scaled_draws", 0xee9e4baeca9e8792ull},
+    {"busy_village_overview", 0x474cad9b9b3d572dull},
 };
 
 uint64_t Fnv(const uint8_t* p, size_t n, uint64_t h = 0xcbf29ce484222325ull) {
@@ -165,6 +167,9 @@ TEST(PixelIdentity, BusyVillageZoomedAndScaled) {
     ExpectBackBuffer("busy_village_zoom60", display);
     DrawScaledTable(display);
     ExpectBackBuffer("scaled_draws", display);
+    busy.ShowOverview();
+    for (int i = 0; i < 10; ++i) busy.Frame();
+    ExpectBackBuffer("busy_village_overview", display);
 }
 
 }  // namespace
