@@ -7,11 +7,15 @@
 #include "sim/progress/collections.h"
 #include "sim/progress/progress_receiver.h"
 #include "sim/progress/tip_manager.h"
+#include "sim/puzzles/baths_puzzle.h"
 #include "sim/puzzles/beehive_puzzle.h"
+#include "sim/puzzles/building_plans.h"
 #include "sim/puzzles/chief_puzzle.h"
+#include "sim/puzzles/clutter_puzzle.h"
 #include "sim/puzzles/fire_puzzle.h"
 #include "sim/puzzles/huts_puzzle.h"
 #include "sim/puzzles/orchard_puzzle.h"
+#include "sim/puzzles/princess_statue_puzzle.h"
 #include "sim/puzzles/puzzle_manager.h"
 #include "sim/puzzles/weather_dance_puzzle.h"
 #include "sim/villagers/roster_of_the_dead.h"
@@ -65,6 +69,11 @@ void InstallGame() {
     puzzleObjects.SetObject(CPuzzleManager::eObject_Orchard, &COrchardPuzzle::GetInstance());
     puzzleObjects.SetObject(CPuzzleManager::eObject_Fire, &CFirePuzzle::GetInstance());
     puzzleObjects.SetObject(CPuzzleManager::eObject_Huts, &CHutsPuzzle::GetInstance());
+    puzzleObjects.SetObject(CPuzzleManager::eObject_RosterOfTheDead, &CRosterOfTheDeadPuzzle::GetInstance());
+    puzzleObjects.SetObject(CPuzzleManager::eObject_RuinsDig, &CRuinsDigPuzzle::GetInstance());
+    puzzleObjects.SetObject(CPuzzleManager::eObject_Baths, &CBathsPuzzle::GetInstance());
+    puzzleObjects.SetObject(CPuzzleManager::eObject_PrincessStatue, &CPrincessStatuePuzzle::GetInstance());
+    puzzleObjects.SetObject(CPuzzleManager::eObject_BuildingPlans, &CBuildingPlans::GetInstance());
     // The orchard waits for the rain that brings its next fruit.
     CWeatherLinks links = CWeather::GetInstance().GetLinks();
     links.orchardWantsRain = [] { return COrchardPuzzle::GetInstance().WantsRain(); };

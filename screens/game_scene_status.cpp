@@ -17,10 +17,14 @@
 #include "screens/roster_of_the_dead_dialog.h"
 #include "sim/island_queries.h"
 #include "sim/progress/tip_manager.h"
+#include "sim/puzzles/baths_puzzle.h"
 #include "sim/puzzles/beehive_puzzle.h"
+#include "sim/puzzles/building_plans.h"
+#include "sim/puzzles/clutter_puzzle.h"
 #include "sim/puzzles/fire_puzzle.h"
 #include "sim/puzzles/huts_puzzle.h"
 #include "sim/puzzles/orchard_puzzle.h"
+#include "sim/puzzles/princess_statue_puzzle.h"
 #include "sim/puzzles/puzzle_manager.h"
 #include "sim/villagers/roster_of_the_dead.h"
 #include "sim/villagers/villager_manager.h"
@@ -128,24 +132,22 @@ constexpr int kHeadTowardViewer = 7;
 // island holds none of it (no burn time, no potion, nothing dug or standing).
 namespace PuzzleState {
 uint32_t FireSecondsLeft() { return CFirePuzzle::GetInstance().GetBurnSecondsLeft(); }
-bool IsBathRepaired() { return false; }                       // CBathsPuzzle::IsRepaired
+bool IsBathRepaired() { return CBathsPuzzle::GetInstance().IsRepaired(); }
 bool HasPotion() { return false; }                            // CPotionBrewing::HasPotion
 uint32_t PotionSecondsLeft() { return 0; }                    // CAlchemyTable::GetSecondsLeft
 int HerbsNeeded() { return 0; }                               // CAlchemyTable::GetHerbsNeeded
 bool IsLabRestored() { return false; }                        // CAlchemyLabPuzzle::IsRestored
 int HoneyAmount() { return CBeehivePuzzle::GetInstance().GetHoney(); }
-int StatueStage() { return 0; }                               // CPrincessStatuePuzzle stage
-uint32_t StatueSecondsLeft() { return 0; }                    // CPrincessStatuePuzzle::GetSecondsLeft
+int StatueStage() { return CPrincessStatuePuzzle::GetInstance().GetStage(); }
+uint32_t StatueSecondsLeft() { return CPrincessStatuePuzzle::GetInstance().GetSecondsLeft(); }
 uint32_t TreeSecondsUntilGrown(int tree) { return COrchardPuzzle::GetInstance().GetSecondsUntilGrown(tree); }
-bool IsRuinsDugOut() { return false; }                        // CRuinsDigPuzzle::IsDugOut
-// CRosterOfTheDeadPuzzle::IsUncovered: the leaves are gone once the roster's
-// puzzle is complete.
-bool IsRosterUncovered() { return CPuzzleManager::GetInstance().IsComplete(ePuzzle_RosterOfTheDead); }
-bool HasAnyPlans() { return false; }                          // CBuildingPlans::HasAnyPlans
+bool IsRuinsDugOut() { return CRuinsDigPuzzle::GetInstance().IsDugOut(); }
+bool IsRosterUncovered() { return CRosterOfTheDeadPuzzle::GetInstance().IsUncovered(); }
+bool HasAnyPlans() { return CBuildingPlans::GetInstance().HasAnyPlans(); }
 int HutStage(int hut) { return CHutsPuzzle::GetInstance().GetStage(hut); }
 bool IsNearClam(int, int) { return false; }                   // CDoorKeysPuzzle::IsNearClam
 bool IsOnPearl(int, int) { return false; }                    // CDoorKeysPuzzle::IsOnPearl
-bool IsOnStatue(int, int) { return false; }                   // CPrincessStatuePuzzle::HitTest
+bool IsOnStatue(int x, int y) { return CPrincessStatuePuzzle::GetInstance().HitTest(x, y); }
 const char* BuriedNameAt(int x, int y) {
     const CGrave* grave = CRosterOfTheDead::GetInstance().GraveAt(x, y);
     const CDeadVillagerRecord* record = grave ? CRosterOfTheDead::GetInstance().GetRecord(grave->recordIndex) : nullptr;

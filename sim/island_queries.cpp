@@ -6,6 +6,7 @@
 #include "sim/puzzles/fire_puzzle.h"
 #include "sim/puzzles/huts_puzzle.h"
 #include "sim/puzzles/orchard_puzzle.h"
+#include "sim/puzzles/princess_statue_puzzle.h"
 #include "sim/puzzles/puzzle_manager.h"
 #include "sim/villagers/roster_of_the_dead.h"
 #include "sim/villagers/villager.h"
@@ -24,7 +25,7 @@ bool IsHutBuilt(int hut) { return CHutsPuzzle::GetInstance().IsBuilt(hut); }
 int GetHutProgressPercent(int hut) { return CHutsPuzzle::GetInstance().GetProgressPercent(hut); }
 bool HasHoney() { return CBeehivePuzzle::GetInstance().HasHoney(); }
 void SetHoney(int honey) { CBeehivePuzzle::GetInstance().SetHoney(honey); }
-bool StatueHasRoomForPusher() { return false; }
+bool StatueHasRoomForPusher() { return CPrincessStatuePuzzle::GetInstance().HasRoomForPusher(); }
 bool AreSharksGone() { return false; }
 
 int CountGraves() { return CRosterOfTheDead::GetInstance().CountGraves(); }

@@ -7,6 +7,7 @@
 #include "sim/behaviours/script_form.h"
 #include "sim/behaviours/script_names.h"
 #include "sim/behaviours/script_services.h"
+#include "sim/puzzles/princess_statue_puzzle.h"
 #include "sim/puzzles/puzzle_manager.h"
 #include "sim/villagers/villager.h"
 #include "sim/world/content_map.h"
@@ -15,6 +16,7 @@ namespace {
 
 // The item a villager fetches from the burned torches to light at the fire.
 constexpr int kItemTorch = 50;
+constexpr int kConfused = 44;
 // Script 114 fills its remark into a buffer of this size.
 constexpr size_t kRefusalText = 260;
 
@@ -29,6 +31,18 @@ void TryOnRobe(CVillager& v) {
     v.PlanToWork(3);
     v.PlanToWait(3, eBodyPosition_Bent);
     v.PlanToWork(3);
+}
+
+// The stone mason's sound: masonry on a draw below 51, else the other.
+void MasonOr(CVillager& v, int other) { v.PlanToPlaySound(ScriptForm::Percent() < 51 ? eSound_Masonry : other); }
+
+// The clearing scripts take their load twice, once before the lesson and
+// once after it.
+void CarryTwice(CVillager& v, int item) {
+    v.PlanToCarry(item);
+    v.PlanToStopSound();
+    v.PlanToLearn(eSkill_Construction);
+    v.PlanToCarry(item);
 }
 
 }  // namespace
@@ -122,14 +136,111 @@ void CBehavior::Behavior197(CVillager& v) {
     ScriptForm::Start(v);
 }
 
+void CBehavior::Behavior110(CVillager& v) {
+    ScriptForm::Begin(v, eSayRepairBath);
+    if (!ScriptForm::IsCatchingUp()) v.PlanToGo(eObject_StonePile);
+    v.PlanToPlaySound(eSound_Scraping);
+    v.PlanToBend(3);
+    v.PlanToCarry(eCarrying_Rocks);
+    v.PlanToStopSound();
+    ScriptForm::GoTo(v, 347, 160, 1973, 12);
+    v.PlanToBend(3);
+    v.PlanToDrop();
+    MasonOr(v, eSound_Chiselloop);
+    v.PlanToWork(6);
+    v.PlanToStopSound();
+    v.PlanToLearn(eSkill_Construction);
+    ScriptForm::GoTo(v, 347, 160, 1973, 12);
+    v.PlanToBend(3);
+    MasonOr(v, eSound_Scraping);
+    v.PlanToWork(3);
+    v.PlanToStopSound();
+    v.PlanToWorkOnPuzzle(ePuzzle_AncientBath);
+    ScriptForm::Start(v);
+}
+
+void CBehavior::Behavior116(CVillager& v) {
+    ScriptForm::Begin(v, eSayBuildScaffold);
+    v.PlanToPlaySound(eSound_Hammerwoodloop);
+    v.PlanToWork(3);
+    v.PlanToStopSound();
+    v.PlanToBend(2);
+    v.PlanToPlaySound(eSound_Hammerwoodloop);
+    v.PlanToWork(3);
+    v.PlanToStopSound();
+    v.PlanToLearn(eSkill_Construction);
+    v.PlanToWorkOnPuzzle(ePuzzle_PrincessStatue);
+    ScriptForm::Start(v);
+}
+
+void CBehavior::Behavior117(CVillager& v) {
+    const int seconds = 60 + ScriptForm::Variant(60);
+    const ruaPoint spot = CPrincessStatuePuzzle::GetInstance().GetPushSpot(v.GetIndex(), seconds);
+    if (spot == ruaPoint()) {
+        v.StartBehavior(kConfused, CBehaviorArgs(eSayNoRoom));
+        return;
+    }
+    ScriptForm::Begin(v, eSayPushStatue);
+    v.PlanToGo(spot);
+    v.PlanToBend(seconds);
+    v.PlanToLearn(eSkill_Construction);
+    v.PlanToWorkOnPuzzle(ePuzzle_PrincessStatue);
+    ScriptForm::Start(v);
+}
+
+void CBehavior::Behavior127(CVillager& v) {
+    ScriptForm::Begin(v, eSayClearRubble);
+    v.PlanToGo(eObject_Ruins);
+    v.PlanToPlaySound(eSound_Scraping);
+    v.PlanToBend(3);
+    CarryTwice(v, eCarrying_Rocks);
+    v.PlanToGo(eObject_StonePile);
+    v.PlanToPlaySound(eSound_Dirt);
+    v.PlanToBend(3);
+    v.PlanToDrop();
+    v.PlanToStopSound();
+    ScriptForm::Start(v);
+}
+
+void CBehavior::Behavior128(CVillager& v) {
+    // One who dislikes bushes leaves the job, but clears this round still.
+    if (v.Dislikes(eTopic_Bushes)) v.GetPhysiology().SetJob(0);
+    ScriptForm::Begin(v, eSayClearLeaves);
+    v.PlanToGo(eObject_RosterOfTheDead);
+    v.PlanToPlaySound(eSound_TearingBranches);
+    v.PlanToWork(4 + ScriptForm::Variant(3));
+    CarryTwice(v, eCarrying_Leaves);
+    v.PlanToGo(eObject_LeafPile);
+    v.PlanToPlaySound(eSound_TearingBranches, 0.5f);
+    v.PlanToBend(1);
+    v.PlanToDrop();
+    v.PlanToStopSound();
+    ScriptForm::Start(v);
+}
+
+void CBehavior::Behavior167(CVillager& v) {
+    ScriptForm::Begin(v, eSayDrawPlans);
+    v.PlanToGo(305, 1370);
+    v.PlanToWork(3);
+    v.PlanToWorkOnPuzzle(ePuzzle_BuildingPlans);
+    v.PlanToWork(2);
+    ScriptForm::Start(v);
+}
+
 // The group's scripts come from several pieces of work; each enters its own.
 void CBehavior::RegisterPuzzleWork() {
+    Register(110, &Behavior110);
     RegisterWithParams(114, &Behavior114);
+    Register(116, &Behavior116);
+    Register(117, &Behavior117);
     Register(120, &Behavior120);
     Register(121, &Behavior121);
     RegisterWithParams(124, &Behavior124);
     RegisterWithParams(125, &Behavior125);
     Register(126, &Behavior126);
+    Register(127, &Behavior127);
+    Register(128, &Behavior128);
+    Register(167, &Behavior167);
     Register(177, &Behavior177);
     Register(197, &Behavior197);
 }

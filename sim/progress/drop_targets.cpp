@@ -3,6 +3,7 @@
 #include "sim/behaviours/behavior_args.h"
 #include "sim/progress/collections.h"
 #include "sim/puzzles/beehive_puzzle.h"
+#include "sim/puzzles/clutter_puzzle.h"
 #include "sim/puzzles/fire_puzzle.h"
 #include "sim/puzzles/orchard_puzzle.h"
 #include "sim/villagers/villager.h"
@@ -19,6 +20,7 @@ CDropTargets& CDropTargets::GetInstance() {
 // sharks, the roster of the dead, and the fire again for water, last of all.
 CDropTargets::CDropTargets() {
     // 1 rocks: the ruins dig.
+    Register(eCarrying_Rocks, &CRuinsDigPuzzle::GetInstance());
     // 4, 15 wood and kindling: the fire.
     CFirePuzzle& fire = CFirePuzzle::GetInstance();
     Register(eCarrying_Wood, &fire);
@@ -34,6 +36,7 @@ CDropTargets::CDropTargets() {
     // 44-46, 49, 51 the keys and pearls: the door keys.
     // 47 the shark charmer's vial: the sharks.
     // 48 leaves: the roster of the dead.
+    Register(eCarrying_Leaves, &CRosterOfTheDeadPuzzle::GetInstance());
     // 52-102 collectables and pickups: the collections.
     for (int id = kFirstCollectable; id < kItemCount; ++id) Register(id, &CCollections::GetInstance());
     // 10 water, last of all: the fire.

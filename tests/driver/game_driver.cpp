@@ -21,10 +21,14 @@
 #include "platform/window/headless_window.h"
 #include "sim/progress/awards.h"
 #include "sim/progress/tip_manager.h"
+#include "sim/puzzles/baths_puzzle.h"
 #include "sim/puzzles/beehive_puzzle.h"
+#include "sim/puzzles/building_plans.h"
+#include "sim/puzzles/clutter_puzzle.h"
 #include "sim/puzzles/fire_puzzle.h"
 #include "sim/puzzles/huts_puzzle.h"
 #include "sim/puzzles/orchard_puzzle.h"
+#include "sim/puzzles/princess_statue_puzzle.h"
 #include "sim/puzzles/puzzle_manager.h"
 #include "sim/villagers/villager_manager.h"
 #include "sim/world/weather.h"
@@ -87,13 +91,15 @@ bool ParseWatch(const std::vector<std::string>& lines, std::vector<WatchCommand>
             ok = static_cast<bool>(in >> c.a >> c.b >> c.c >> c.d);
         } else if (ok && c.action == "jump") {
             ok = (in >> c.a) && c.a >= 0;
-        } else if (ok && c.action == "points") {
+        } else if (ok && (c.action == "points" || c.action == "food")) {
             ok = (in >> c.a) && c.a >= 0;
         } else if (ok && (c.action == "focus" || c.action == "enter")) {
             ok = static_cast<bool>(in >> c.a);
         } else if (ok && c.action == "start") {
             ok = (in >> c.a >> c.b) && c.a >= 0 && c.a < CVillagerManager::kSlots;
             c.d = ok && (in >> c.c) ? 1 : 0;
+        } else if (ok && c.action == "job") {
+            ok = (in >> c.a >> c.b) && c.a >= 0 && c.a < CVillagerManager::kSlots && c.b >= 0;
         } else if (ok) {
             ok = c.action == "dump" || c.action == "close";
         }
@@ -166,6 +172,9 @@ void GameWatch::OnFrame(const plat::Surface16& screen, int frame) {
             // A harness shortcut to the tech points a long game would earn.
             CTechPoints& points = CTechPoints::GetInstance();
             points.Adjust(c.a - points.GetTotal());
+        } else if (c.action == "food") {
+            CFoodStore& food = CFoodStore::GetInstance();
+            food.Adjust(c.a - food.GetTotal());
         } else if (c.action == "enter") {
             if (game && app) {
                 if (ruaScene* screen = app->GetScreen(game->GetSceneState())) screen->SetActive(false);
@@ -179,6 +188,9 @@ void GameWatch::OnFrame(const plat::Surface16& screen, int frame) {
                 v->ClearActions();
                 v->StartBehavior(c.b, c.d ? CBehaviorArgs(c.c) : CBehaviorArgs());
             }
+        } else if (c.action == "job") {
+            CVillagerManager& village = CVillagerManager::GetInstance();
+            if (village.IsSlotInUse(c.a)) village.GetVillager(c.a)->GetPhysiology().SetJob(c.b);
         }
     }
 }
@@ -254,6 +266,18 @@ void DumpPuzzles(std::ostream& out) {
     for (int h = 0; h < CHutsPuzzle::kHuts; ++h)
         out << "hut " << h << " built " << huts.IsBuilt(h) << " progress " << huts.GetProgressPercent(h) << " stage "
             << huts.GetStage(h) << " visual " << huts.GetHut(h).visualStage << "\n";
+    const CBuildingPlans& plans = CBuildingPlans::GetInstance();
+    out << "bath repaired " << CBathsPuzzle::GetInstance().IsRepaired() << " plans bath " << plans.HasBathPlans()
+        << " statue " << plans.HasStatuePlans() << " opacity " << plans.GetOpacity() << "\n";
+    const CPrincessStatuePuzzle& statue = CPrincessStatuePuzzle::GetInstance();
+    out << "statue stage " << statue.GetStage() << " progress " << statue.GetProgress() << " at "
+        << statue.GetPosition().x << "," << statue.GetPosition().y << " pushers " << statue.GetPusherCount()
+        << " seconds_left " << statue.GetSecondsLeft() << "\n";
+    const CRosterOfTheDeadPuzzle& roster = CRosterOfTheDeadPuzzle::GetInstance();
+    out << "roster uncovered " << roster.IsUncovered() << " bushes " << roster.CountPiecesShown() << "\n";
+    const CRuinsDigPuzzle& ruins = CRuinsDigPuzzle::GetInstance();
+    out << "ruins dug_out " << ruins.IsDugOut() << " stones " << ruins.CountPiecesShown() << " scaffolds "
+        << ruins.IsScaffoldShown(0) + ruins.IsScaffoldShown(1) << "\n";
 }
 
 void DumpVillagers(std::ostream& out) {

@@ -23,11 +23,15 @@
 #include "sim/progress/awards.h"
 #include "sim/progress/collections.h"
 #include "sim/progress/tip_manager.h"
+#include "sim/puzzles/baths_puzzle.h"
 #include "sim/puzzles/beehive_puzzle.h"
+#include "sim/puzzles/building_plans.h"
 #include "sim/puzzles/chief_puzzle.h"
+#include "sim/puzzles/clutter_puzzle.h"
 #include "sim/puzzles/fire_puzzle.h"
 #include "sim/puzzles/huts_puzzle.h"
 #include "sim/puzzles/orchard_puzzle.h"
+#include "sim/puzzles/princess_statue_puzzle.h"
 #include "sim/puzzles/puzzle_manager.h"
 #include "sim/puzzles/weather_dance_puzzle.h"
 #include "sim/villagers/roster_of_the_dead.h"
@@ -83,6 +87,11 @@ struct Env {
         puzzleObjects.SetObject(CPuzzleManager::eObject_Orchard, &COrchardPuzzle::GetInstance());
         puzzleObjects.SetObject(CPuzzleManager::eObject_Fire, &CFirePuzzle::GetInstance());
         puzzleObjects.SetObject(CPuzzleManager::eObject_Huts, &CHutsPuzzle::GetInstance());
+        puzzleObjects.SetObject(CPuzzleManager::eObject_RosterOfTheDead, &CRosterOfTheDeadPuzzle::GetInstance());
+        puzzleObjects.SetObject(CPuzzleManager::eObject_RuinsDig, &CRuinsDigPuzzle::GetInstance());
+        puzzleObjects.SetObject(CPuzzleManager::eObject_Baths, &CBathsPuzzle::GetInstance());
+        puzzleObjects.SetObject(CPuzzleManager::eObject_PrincessStatue, &CPrincessStatuePuzzle::GetInstance());
+        puzzleObjects.SetObject(CPuzzleManager::eObject_BuildingPlans, &CBuildingPlans::GetInstance());
         CGame::GetInstance()->NewGame();
         CGame::GetInstance()->Save(9);
         newGame = Read(9);
@@ -191,6 +200,12 @@ void FuzzGame(Env& env, const std::vector<uint8_t>& file) {
         (void)huts.GetProgressPercent(h);
         (void)huts.GetStage(h);
     }
+    const CPrincessStatuePuzzle& statue = CPrincessStatuePuzzle::GetInstance();
+    Check(statue.GetStage() >= 0 && statue.GetStage() <= 2 && statue.GetProgress() >= 0 &&
+              statue.GetProgress() <= CPrincessStatuePuzzle::kTotalWork && statue.GetPusherCount() == 0,
+          "statue fields");
+    const ruaPoint at = statue.GetPosition();
+    Check(at.x >= 0 && at.x < 2048 && at.y >= 0 && at.y < 2048, "statue on the map");
     const int current = CTipManager::GetInstance().GetCurrentInstruction();
     Check(current == -1 || (current >= 633 && current <= 724), "current instruction");
     // Time-dependent reads must stay defined for any loaded speed.

@@ -118,6 +118,12 @@ inline std::vector<uint8_t> WellFormedGame(uint32_t seed, const char* name, uint
     w.U8(fire, static_cast<uint8_t>(seed & 1));
     w.U8(fire + 1, static_cast<uint8_t>(seed >> 1 & 1));
     w.I32(fire + 16, static_cast<int32_t>(seed % 13));
+    // The statue: a stage, its progress and a place on the map.
+    const size_t statue = kPuzzles.offset + 305;
+    w.I32(statue, static_cast<int32_t>(seed % 3));
+    w.I32(statue + 4, static_cast<int32_t>(seed * 4099 % 864001));
+    w.I32(statue + 8, static_cast<int32_t>(700 + seed % 160));
+    w.I32(statue + 12, static_cast<int32_t>(64 + seed % 400));
     w.I32(kSaveVersion.offset, 1002);
     w.I32(kDifficulty.offset, static_cast<int32_t>(seed % 3));
     w.F32(kSoundVolume.offset, 0.25f);

@@ -23,7 +23,8 @@
 //   (their item handlers always listen), tips, awards, collections,
 //   statistics, food and tech points, sunny dry weather, and no particles,
 //   emitters or positional sounds;
-// - the tip manager's bubbles recorded instead of shown (Bubbles).
+// - the tip manager's bubbles recorded instead of shown (Bubbles);
+// - the sprite keys an object queues, in drawing order (QueuedKeys).
 // RecordingPuzzle counts every call the manager makes, for the manager's own
 // tests and for a puzzle's neighbours.
 #include <gtest/gtest.h>
@@ -31,6 +32,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/draw_queue.h"
 #include "game/food_store.h"
 #include "game/game_speed.h"
 #include "game/statistics.h"
@@ -39,9 +41,11 @@
 #include "sim/progress/collections.h"
 #include "sim/progress/tip_manager.h"
 #include "sim/puzzles/beehive_puzzle.h"
+#include "sim/puzzles/building_plans.h"
 #include "sim/puzzles/fire_puzzle.h"
 #include "sim/puzzles/huts_puzzle.h"
 #include "sim/puzzles/orchard_puzzle.h"
+#include "sim/puzzles/princess_statue_puzzle.h"
 #include "sim/puzzles/puzzle_manager.h"
 #include "sim/puzzles/weather_dance_puzzle.h"
 #include "sim/world/particles.h"
@@ -118,6 +122,19 @@ protected:
     CVillager* Child(int slot, int feetX, int feetY, int age = 200) { return Adult(slot, feetX, feetY, age); }
     CVillager* Elder(int slot, int feetX, int feetY) { return Adult(slot, feetX, feetY, 1100); }
 
+    // The sprite keys the object queues, in the order the draw queue draws
+    // them; the manager's own drawer is put back afterwards.
+    static std::vector<int> QueuedKeys(CPuzzle& puzzle) {
+        static std::vector<int> keys;
+        keys.clear();
+        CDrawQueue& queue = CDrawQueue::GetInstance();
+        queue.Begin(0, 0, 1.0f);
+        queue.SetDrawer(eDraw_PuzzleSprite, [](int key, bool) { keys.push_back(key); });
+        puzzle.QueueDraw();
+        queue.Flush();
+        queue.SetDrawer(eDraw_PuzzleSprite, [](int key, bool) { CPuzzleManager::GetInstance().DrawSprite(key); });
+        return keys;
+    }
     // The tips whose bubble the tip manager would have shown, in order.
     static std::vector<int>& Bubbles() {
         static std::vector<int> shown;
@@ -136,6 +153,8 @@ protected:
         CWeatherDancePuzzle::GetInstance().Reset();
         COrchardPuzzle::GetInstance().Reset();
         CHutsPuzzle::GetInstance().Reset();
+        CPrincessStatuePuzzle::GetInstance().Reset();
+        CBuildingPlans::GetInstance().Reset();
         CPuzzleManager::GetInstance().ResetAll();
         CTipManager& tips = CTipManager::GetInstance();
         CTipManager::BubbleRunner quiet = [](int, int, int, int, bool, ruaScene*) { return 0; };
