@@ -12,11 +12,14 @@
 #include "sim/puzzles/building_plans.h"
 #include "sim/puzzles/chief_puzzle.h"
 #include "sim/puzzles/clutter_puzzle.h"
+#include "sim/puzzles/door_keys_puzzle.h"
 #include "sim/puzzles/fire_puzzle.h"
 #include "sim/puzzles/huts_puzzle.h"
 #include "sim/puzzles/orchard_puzzle.h"
 #include "sim/puzzles/princess_statue_puzzle.h"
 #include "sim/puzzles/puzzle_manager.h"
+#include "sim/puzzles/rain_lift_puzzle.h"
+#include "sim/puzzles/sun_disk_puzzle.h"
 #include "sim/puzzles/weather_dance_puzzle.h"
 #include "sim/villagers/roster_of_the_dead.h"
 #include "sim/villagers/village_new_game.h"
@@ -74,6 +77,9 @@ void InstallGame() {
     puzzleObjects.SetObject(CPuzzleManager::eObject_Baths, &CBathsPuzzle::GetInstance());
     puzzleObjects.SetObject(CPuzzleManager::eObject_PrincessStatue, &CPrincessStatuePuzzle::GetInstance());
     puzzleObjects.SetObject(CPuzzleManager::eObject_BuildingPlans, &CBuildingPlans::GetInstance());
+    puzzleObjects.SetObject(CPuzzleManager::eObject_RainLift, &CRainLiftPuzzle::GetInstance());
+    puzzleObjects.SetObject(CPuzzleManager::eObject_DoorKeys, &CDoorKeysPuzzle::GetInstance());
+    puzzleObjects.SetObject(CPuzzleManager::eObject_SunDisk, &CSunDiskPuzzle::GetInstance());
     // The orchard waits for the rain that brings its next fruit.
     CWeatherLinks links = CWeather::GetInstance().GetLinks();
     links.orchardWantsRain = [] { return COrchardPuzzle::GetInstance().WantsRain(); };

@@ -21,6 +21,7 @@
 #include "sim/puzzles/beehive_puzzle.h"
 #include "sim/puzzles/building_plans.h"
 #include "sim/puzzles/clutter_puzzle.h"
+#include "sim/puzzles/door_keys_puzzle.h"
 #include "sim/puzzles/fire_puzzle.h"
 #include "sim/puzzles/huts_puzzle.h"
 #include "sim/puzzles/orchard_puzzle.h"
@@ -145,8 +146,8 @@ bool IsRuinsDugOut() { return CRuinsDigPuzzle::GetInstance().IsDugOut(); }
 bool IsRosterUncovered() { return CRosterOfTheDeadPuzzle::GetInstance().IsUncovered(); }
 bool HasAnyPlans() { return CBuildingPlans::GetInstance().HasAnyPlans(); }
 int HutStage(int hut) { return CHutsPuzzle::GetInstance().GetStage(hut); }
-bool IsNearClam(int, int) { return false; }                   // CDoorKeysPuzzle::IsNearClam
-bool IsOnPearl(int, int) { return false; }                    // CDoorKeysPuzzle::IsOnPearl
+bool IsNearClam(int x, int y) { return CDoorKeysPuzzle::GetInstance().IsNearClam(x, y); }
+bool IsOnPearl(int x, int y) { return CDoorKeysPuzzle::GetInstance().IsOnPearl(x, y); }
 bool IsOnStatue(int x, int y) { return CPrincessStatuePuzzle::GetInstance().HitTest(x, y); }
 const char* BuriedNameAt(int x, int y) {
     const CGrave* grave = CRosterOfTheDead::GetInstance().GraveAt(x, y);

@@ -8,6 +8,7 @@
 #include "sim/puzzles/orchard_puzzle.h"
 #include "sim/puzzles/princess_statue_puzzle.h"
 #include "sim/puzzles/puzzle_manager.h"
+#include "sim/puzzles/rain_lift_puzzle.h"
 #include "sim/villagers/roster_of_the_dead.h"
 #include "sim/villagers/villager.h"
 #include "sim/villagers/villager_manager.h"
@@ -20,7 +21,7 @@ bool IsFireBurning() { return CFirePuzzle::GetInstance().IsBurning(); }
 bool IsOrchardTreePlanted(int tree) { return COrchardPuzzle::GetInstance().IsTreePlanted(tree); }
 bool IsOrchardTreeGrown(int tree) { return COrchardPuzzle::GetInstance().IsTreeGrown(tree); }
 int GetOrchardFruit(int tree) { return COrchardPuzzle::GetInstance().GetFruit(tree); }
-bool IsRainLiftRepaired() { return false; }
+bool IsRainLiftRepaired() { return CRainLiftPuzzle::GetInstance().IsRepaired(); }
 bool IsHutBuilt(int hut) { return CHutsPuzzle::GetInstance().IsBuilt(hut); }
 int GetHutProgressPercent(int hut) { return CHutsPuzzle::GetInstance().GetProgressPercent(hut); }
 bool HasHoney() { return CBeehivePuzzle::GetInstance().HasHoney(); }

@@ -7,6 +7,7 @@
 #include "sim/behaviours/script_form.h"
 #include "sim/behaviours/script_names.h"
 #include "sim/behaviours/script_services.h"
+#include "sim/puzzles/door_keys_puzzle.h"
 #include "sim/puzzles/princess_statue_puzzle.h"
 #include "sim/puzzles/puzzle_manager.h"
 #include "sim/villagers/villager.h"
@@ -43,6 +44,22 @@ void CarryTwice(CVillager& v, int item) {
     v.PlanToStopSound();
     v.PlanToLearn(eSkill_Construction);
     v.PlanToCarry(item);
+}
+
+// The pearl is worked where it will lie next, a little below its place.
+constexpr ruaPoint kPearlWorkOffset{20, 32};
+
+// A pearl taken to the place of its next stage, worked there with the
+// sound and put down.
+void WorkPearl(CVillager& v, int label, int stage, int sound) {
+    ScriptForm::Begin(v, label);
+    v.PlanToBend(2);
+    v.PlanToGo(CDoorKeysPuzzle::kPearlPlaces[stage] + kPearlWorkOffset);
+    v.PlanToPlaySound(sound);
+    v.PlanToBendRepeatedly(6);
+    v.PlanToStopSound();
+    v.PlanToDrop();
+    ScriptForm::Start(v);
 }
 
 }  // namespace
@@ -227,6 +244,42 @@ void CBehavior::Behavior167(CVillager& v) {
     ScriptForm::Start(v);
 }
 
+void CBehavior::Behavior147(CVillager& v) {
+    ScriptForm::Begin(v, eSayReachKey);
+    v.PlanToGo(eObject_KeyJump);
+    const int rounds = 3 + ScriptForm::Variant(2);
+    if (ScriptForm::Percent() < 50)
+        v.PlanToWait(3, eBodyPosition_Upright, eDirection_Southeast, 7);
+    else
+        v.PlanToWait(3, eBodyPosition_ReachingS);
+    for (int round = 0; round < rounds; ++round) {
+        v.PlanToWait(2 + ScriptForm::Variant(2), eBodyPosition_Upright);
+        v.PlanToJump(-1);
+        v.PlanToCarry(eCarrying_Key2);
+        v.PlanToWait(1, eBodyPosition_Upright, eDirection_Southeast, 7);
+    }
+    v.PlanToStartBehavior(kConfused, CBehaviorArgs(eConfused));
+    ScriptForm::Start(v);
+}
+
+void CBehavior::Behavior176(CVillager& v) {
+    ScriptForm::Begin(v, eSaySwapPearl);
+    v.PlanToBend(2);
+    v.PlanToGo(eObject_Clam);
+    v.PlanToWait(3, eBodyPosition_Upright);
+    v.PlanToBend(2);
+    v.PlanToCarry(eCarrying_Key3);
+    ScriptForm::Start(v);
+}
+
+void CBehavior::Behavior198(CVillager& v) {
+    WorkPearl(v, eSayShapingPearl, CDoorKeysPuzzle::ePearl_Rough, eSound_Chiselloop);
+}
+
+void CBehavior::Behavior199(CVillager& v) {
+    WorkPearl(v, eSayPolishingPearl, CDoorKeysPuzzle::ePearl_Giant, eSound_Sweeping);
+}
+
 // The group's scripts come from several pieces of work; each enters its own.
 void CBehavior::RegisterPuzzleWork() {
     Register(110, &Behavior110);
@@ -240,7 +293,11 @@ void CBehavior::RegisterPuzzleWork() {
     Register(126, &Behavior126);
     Register(127, &Behavior127);
     Register(128, &Behavior128);
+    Register(147, &Behavior147);
     Register(167, &Behavior167);
+    Register(176, &Behavior176);
     Register(177, &Behavior177);
     Register(197, &Behavior197);
+    Register(198, &Behavior198);
+    Register(199, &Behavior199);
 }

@@ -4,6 +4,7 @@
 #include "sim/progress/collections.h"
 #include "sim/puzzles/beehive_puzzle.h"
 #include "sim/puzzles/clutter_puzzle.h"
+#include "sim/puzzles/door_keys_puzzle.h"
 #include "sim/puzzles/fire_puzzle.h"
 #include "sim/puzzles/orchard_puzzle.h"
 #include "sim/villagers/villager.h"
@@ -34,6 +35,10 @@ CDropTargets::CDropTargets() {
     Register(eCarrying_Honey, &hive);
     Register(eCarrying_SmokingStick, &hive);
     // 44-46, 49, 51 the keys and pearls: the door keys.
+    CDoorKeysPuzzle& keys = CDoorKeysPuzzle::GetInstance();
+    for (int item = eCarrying_Key1; item <= eCarrying_Key3; ++item) Register(item, &keys);
+    Register(eCarrying_GiantPearl, &keys);
+    Register(CDoorKeysPuzzle::kIrregularPearl, &keys);
     // 47 the shark charmer's vial: the sharks.
     // 48 leaves: the roster of the dead.
     Register(eCarrying_Leaves, &CRosterOfTheDeadPuzzle::GetInstance());

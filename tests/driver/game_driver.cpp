@@ -25,11 +25,14 @@
 #include "sim/puzzles/beehive_puzzle.h"
 #include "sim/puzzles/building_plans.h"
 #include "sim/puzzles/clutter_puzzle.h"
+#include "sim/puzzles/door_keys_puzzle.h"
 #include "sim/puzzles/fire_puzzle.h"
 #include "sim/puzzles/huts_puzzle.h"
 #include "sim/puzzles/orchard_puzzle.h"
 #include "sim/puzzles/princess_statue_puzzle.h"
 #include "sim/puzzles/puzzle_manager.h"
+#include "sim/puzzles/rain_lift_puzzle.h"
+#include "sim/puzzles/sun_disk_puzzle.h"
 #include "sim/villagers/villager_manager.h"
 #include "sim/world/weather.h"
 
@@ -278,6 +281,19 @@ void DumpPuzzles(std::ostream& out) {
     const CRuinsDigPuzzle& ruins = CRuinsDigPuzzle::GetInstance();
     out << "ruins dug_out " << ruins.IsDugOut() << " stones " << ruins.CountPiecesShown() << " scaffolds "
         << ruins.IsScaffoldShown(0) + ruins.IsScaffoldShown(1) << "\n";
+    const CRainLiftPuzzle& lift = CRainLiftPuzzle::GetInstance();
+    out << "lift repaired " << lift.IsRepaired() << " level " << lift.GetLevel() << " previous "
+        << lift.GetPreviousLevel() << " rider " << lift.GetRider() << "\n";
+    const CDoorKeysPuzzle& keys = CDoorKeysPuzzle::GetInstance();
+    out << "door_keys found " << keys.CountKeysFound() << " clam_closed " << keys.IsClamClosed() << " pearl "
+        << keys.GetPearlStage();
+    for (int k = 0; k < CDoorKeysPuzzle::kKeys; ++k)
+        out << " key" << k << " " << keys.GetKey(k).position.x << "," << keys.GetKey(k).position.y << " taken "
+            << int(keys.GetKey(k).taken);
+    out << "\n";
+    const CSunDiskPuzzle& disk = CSunDiskPuzzle::GetInstance();
+    out << "sun_disk position " << disk.GetDiskPosition() << " sunbeam " << disk.GetSunbeam() << " ghost "
+        << disk.GetGhost() << " beam_on " << disk.IsBeamOn() << "\n";
 }
 
 void DumpVillagers(std::ostream& out) {

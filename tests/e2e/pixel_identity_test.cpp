@@ -41,7 +41,7 @@ namespace {
 const std::map<std::string, uint64_t> kExpected = {
     {"title", 0xf0dd0e7f504554b9ull},
     {"title_later", 0x3331d05b61ae8a45ull},
-    {"new_game_village", 0x9dcec233ca75849dull},
+    {"new_game_village", 0x8fdad174c8bd963bull},
     {"busy_village_frame1", 0xc3daa7b9b170c59bull},
     {"busy_village_frame30", 0xbdcae7fc1e11a5ecull},
     {"busy_village_zoom150", 0x4a643249cca04b03ull},

@@ -28,11 +28,14 @@
 #include "sim/puzzles/building_plans.h"
 #include "sim/puzzles/chief_puzzle.h"
 #include "sim/puzzles/clutter_puzzle.h"
+#include "sim/puzzles/door_keys_puzzle.h"
 #include "sim/puzzles/fire_puzzle.h"
 #include "sim/puzzles/huts_puzzle.h"
 #include "sim/puzzles/orchard_puzzle.h"
 #include "sim/puzzles/princess_statue_puzzle.h"
 #include "sim/puzzles/puzzle_manager.h"
+#include "sim/puzzles/rain_lift_puzzle.h"
+#include "sim/puzzles/sun_disk_puzzle.h"
 #include "sim/puzzles/weather_dance_puzzle.h"
 #include "sim/villagers/roster_of_the_dead.h"
 #include "tests/fuzz/villager_record_check.h"
@@ -92,6 +95,9 @@ struct Env {
         puzzleObjects.SetObject(CPuzzleManager::eObject_Baths, &CBathsPuzzle::GetInstance());
         puzzleObjects.SetObject(CPuzzleManager::eObject_PrincessStatue, &CPrincessStatuePuzzle::GetInstance());
         puzzleObjects.SetObject(CPuzzleManager::eObject_BuildingPlans, &CBuildingPlans::GetInstance());
+        puzzleObjects.SetObject(CPuzzleManager::eObject_RainLift, &CRainLiftPuzzle::GetInstance());
+        puzzleObjects.SetObject(CPuzzleManager::eObject_DoorKeys, &CDoorKeysPuzzle::GetInstance());
+        puzzleObjects.SetObject(CPuzzleManager::eObject_SunDisk, &CSunDiskPuzzle::GetInstance());
         CGame::GetInstance()->NewGame();
         CGame::GetInstance()->Save(9);
         newGame = Read(9);
@@ -206,6 +212,22 @@ void FuzzGame(Env& env, const std::vector<uint8_t>& file) {
           "statue fields");
     const ruaPoint at = statue.GetPosition();
     Check(at.x >= 0 && at.x < 2048 && at.y >= 0 && at.y < 2048, "statue on the map");
+    const CRainLiftPuzzle& lift = CRainLiftPuzzle::GetInstance();
+    Check(lift.GetLevel() >= 0 && lift.GetLevel() < CRainLiftPuzzle::kLevels && lift.GetPreviousLevel() >= -1 &&
+              lift.GetPreviousLevel() < CRainLiftPuzzle::kLevels && lift.GetRider() >= -1 && lift.GetRider() < 150,
+          "lift fields");
+    const CSunDiskPuzzle& disk = CSunDiskPuzzle::GetInstance();
+    Check(disk.GetDiskPosition() >= 0 && disk.GetDiskPosition() <= 2 && disk.GetGhost() >= 0.0f &&
+              disk.GetGhost() <= 1.0f && disk.GetSunbeam() == 0.0f,
+          "sun disk fields");
+    // Unchecked key points and pearl stages answer without harm.
+    CDoorKeysPuzzle& keys = CDoorKeysPuzzle::GetInstance();
+    for (int k = 0; k < CDoorKeysPuzzle::kKeys; ++k) {
+        const ruaPoint at = keys.GetKey(k).position;
+        (void)keys.FindItemAt(nullptr, at.x, at.y);
+    }
+    (void)keys.FindItemAt(nullptr, 848, 548);
+    (void)keys.IsOnPearl(714, 1452);
     const int current = CTipManager::GetInstance().GetCurrentInstruction();
     Check(current == -1 || (current >= 633 && current <= 724), "current instruction");
     // Time-dependent reads must stay defined for any loaded speed.

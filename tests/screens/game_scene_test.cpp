@@ -22,6 +22,7 @@
 #include "engine/byte_io.h"
 #include "sim/behaviours/behavior.h"
 #include "sim/puzzles/building_plans.h"
+#include "sim/puzzles/door_keys_puzzle.h"
 #include "sim/puzzles/princess_statue_puzzle.h"
 #include "sim/puzzles/puzzle_manager.h"
 #include "sim/progress/tip_manager.h"
@@ -594,6 +595,19 @@ TEST_F(GameSceneTest, TheRestorationSitesTellHowFarTheirWorkHasCome) {
     scene->ShowDragHint(750, 500);
     EXPECT_EQ(Status(), name + " sees a fallen statue.");
     statue.Reset();
+    // The clam snaps at a villager's feet, but not at the chief's; the giant
+    // pearl shows where it lies ready.
+    scene->ShowDragHint(1870, 360);
+    EXPECT_EQ(Status(), name + " sees a giant clam snapping at his feet.");
+    v->GetPhysiology().SetChief(true);
+    scene->ShowDragHint(1870, 360);
+    EXPECT_EQ(Status(), name + " sees a giant clam.");
+    uint8_t keys[CDoorKeysPuzzle::kRecordSize] = {};
+    ByteWriter(keys, sizeof keys).I32(36, CDoorKeysPuzzle::ePearl_Giant);
+    ASSERT_EQ(CDoorKeysPuzzle::GetInstance().Load(keys, sizeof keys), CDoorKeysPuzzle::kRecordSize);
+    scene->ShowDragHint(714, 1460);
+    EXPECT_EQ(Status(), name + " sees the giant pearl.");
+    CDoorKeysPuzzle::GetInstance().Reset();
     CBuildingPlans::GetInstance().Reset();
     puzzles.ResetAll();
 }

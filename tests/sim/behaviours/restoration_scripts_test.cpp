@@ -81,3 +81,24 @@ TEST_F(ScriptFixture, APushSpotIsTheVillagersOwnAndAFullStatueSendsItAway) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ScriptFixture, DoorKeyScriptsQueueTheirCatalogue) {
+    const std::string round3 = "wait(0,-1,-1)/2 jump(-1,0) carry(45) wait(0,1,7)/1 ";
+    const std::string round4 = "wait(0,-1,-1)/3 jump(-1,0) carry(45) wait(0,1,7)/1 ";
+    Check({
+        {"147 jumps three times for the key, then is confused", 147, nullptr, {0, 10, 0, 1, 0}, "Trying to reach the key",
+         "go(100,0,0,11) wait(0,1,7)/3 " + round3 + round4 + round3 + "behavior(44,1155,0,0,0,0,0,0,0)"},
+        {"147 reaching four times", 147, nullptr, {1, 50, 0, 0, 0, 0}, "Trying to reach the key",
+         "go(100,0,0,11) wait(15,-1,-1)/3 " + round3 + round3 + round3 + round3 + "behavior(44,1155,0,0,0,0,0,0,0)"},
+        {"176 swaps the pearl at the clam", 176, nullptr, {}, "Swapping the pearl",
+         "bend()/2 go(100,0,0,0) wait(0,-1,-1)/3 bend()/2 carry(46)"},
+        {"198 shapes the pearl by the rough pearl's place", 198, nullptr, {}, "Shaping an irregular pearl",
+         "bend()/2 go(100,248,865,0) sound(13,1065353216,2) bendmore()/6 stopsound() drop()"},
+        {"199 polishes it by the giant pearl's place", 199, nullptr, {}, "Polishing a rough pearl",
+         "bend()/2 go(100,714,1464,0) sound(112,1065353216,2) bendmore()/6 stopsound() drop()"},
+    });
+}
+
+}  // namespace

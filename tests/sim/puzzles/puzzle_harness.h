@@ -42,11 +42,14 @@
 #include "sim/progress/tip_manager.h"
 #include "sim/puzzles/beehive_puzzle.h"
 #include "sim/puzzles/building_plans.h"
+#include "sim/puzzles/door_keys_puzzle.h"
 #include "sim/puzzles/fire_puzzle.h"
 #include "sim/puzzles/huts_puzzle.h"
 #include "sim/puzzles/orchard_puzzle.h"
 #include "sim/puzzles/princess_statue_puzzle.h"
 #include "sim/puzzles/puzzle_manager.h"
+#include "sim/puzzles/rain_lift_puzzle.h"
+#include "sim/puzzles/sun_disk_puzzle.h"
 #include "sim/puzzles/weather_dance_puzzle.h"
 #include "sim/world/particles.h"
 #include "sim/world/sound_sources.h"
@@ -155,6 +158,9 @@ protected:
         CHutsPuzzle::GetInstance().Reset();
         CPrincessStatuePuzzle::GetInstance().Reset();
         CBuildingPlans::GetInstance().Reset();
+        CRainLiftPuzzle::GetInstance().Reset();
+        CDoorKeysPuzzle::GetInstance().Reset();
+        CSunDiskPuzzle::GetInstance().Reset();
         CPuzzleManager::GetInstance().ResetAll();
         CTipManager& tips = CTipManager::GetInstance();
         CTipManager::BubbleRunner quiet = [](int, int, int, int, bool, ruaScene*) { return 0; };
