@@ -7,23 +7,13 @@
 #include "sim/progress/collections.h"
 #include "sim/progress/progress_receiver.h"
 #include "sim/progress/tip_manager.h"
-#include "sim/puzzles/baths_puzzle.h"
-#include "sim/puzzles/beehive_puzzle.h"
-#include "sim/puzzles/building_plans.h"
-#include "sim/puzzles/chief_puzzle.h"
-#include "sim/puzzles/clutter_puzzle.h"
-#include "sim/puzzles/door_keys_puzzle.h"
-#include "sim/puzzles/fire_puzzle.h"
-#include "sim/puzzles/huts_puzzle.h"
 #include "sim/puzzles/orchard_puzzle.h"
-#include "sim/puzzles/princess_statue_puzzle.h"
 #include "sim/puzzles/puzzle_manager.h"
-#include "sim/puzzles/rain_lift_puzzle.h"
-#include "sim/puzzles/sun_disk_puzzle.h"
-#include "sim/puzzles/weather_dance_puzzle.h"
+#include "sim/puzzles/puzzle_objects.h"
 #include "sim/villagers/roster_of_the_dead.h"
 #include "sim/villagers/village_new_game.h"
 #include "sim/villagers/villager_manager.h"
+#include "sim/world/hotspots.h"
 #include "sim/world/island_scenery.h"
 #include "sim/world/weather.h"
 #include "sim/world/world_new_game.h"
@@ -65,21 +55,7 @@ void InstallGame() {
     CProgressEvents::Install(&CProgressReceiver::GetInstance());
     CStatistics::GetInstance().SetSolvedPuzzleCounter(CountSolvedPuzzles);
     // Each puzzle object takes its place in the manager as it is built.
-    CPuzzleManager& puzzleObjects = CPuzzleManager::GetInstance();
-    puzzleObjects.SetObject(CPuzzleManager::eObject_Chief, &CChiefPuzzle::GetInstance());
-    puzzleObjects.SetObject(CPuzzleManager::eObject_Beehive, &CBeehivePuzzle::GetInstance());
-    puzzleObjects.SetObject(CPuzzleManager::eObject_WeatherDance, &CWeatherDancePuzzle::GetInstance());
-    puzzleObjects.SetObject(CPuzzleManager::eObject_Orchard, &COrchardPuzzle::GetInstance());
-    puzzleObjects.SetObject(CPuzzleManager::eObject_Fire, &CFirePuzzle::GetInstance());
-    puzzleObjects.SetObject(CPuzzleManager::eObject_Huts, &CHutsPuzzle::GetInstance());
-    puzzleObjects.SetObject(CPuzzleManager::eObject_RosterOfTheDead, &CRosterOfTheDeadPuzzle::GetInstance());
-    puzzleObjects.SetObject(CPuzzleManager::eObject_RuinsDig, &CRuinsDigPuzzle::GetInstance());
-    puzzleObjects.SetObject(CPuzzleManager::eObject_Baths, &CBathsPuzzle::GetInstance());
-    puzzleObjects.SetObject(CPuzzleManager::eObject_PrincessStatue, &CPrincessStatuePuzzle::GetInstance());
-    puzzleObjects.SetObject(CPuzzleManager::eObject_BuildingPlans, &CBuildingPlans::GetInstance());
-    puzzleObjects.SetObject(CPuzzleManager::eObject_RainLift, &CRainLiftPuzzle::GetInstance());
-    puzzleObjects.SetObject(CPuzzleManager::eObject_DoorKeys, &CDoorKeysPuzzle::GetInstance());
-    puzzleObjects.SetObject(CPuzzleManager::eObject_SunDisk, &CSunDiskPuzzle::GetInstance());
+    PlacePuzzleObjects();
     // The orchard waits for the rain that brings its next fruit.
     CWeatherLinks links = CWeather::GetInstance().GetLinks();
     links.orchardWantsRain = [] { return COrchardPuzzle::GetInstance().WantsRain(); };
@@ -88,6 +64,8 @@ void InstallGame() {
     // saved game's research, raised step by step as it loads, opens the
     // herbs' hotspots.
     CIslandScenery::GetInstance();
+    // The places of the island that answer a dropped villager.
+    CHotspots::Install();
 }
 
 void InstallEditors() {

@@ -263,7 +263,7 @@ plat::SurfaceRGBA* ruaFont::GetColouredSurface(const ruaColor& colour) {
     uint32_t rgb = static_cast<uint32_t>(colour.r >> 3) << 27 | static_cast<uint32_t>(colour.g >> 2) << 21 |
                    static_cast<uint32_t>(colour.b >> 3) << 16;
     const size_t n = static_cast<size_t>(own->Width()) * own->Height();
-    const uint32_t* src = own->Pixels();
+    const uint32_t* src = static_cast<const plat::SurfaceRGBA*>(own)->Pixels();
     uint32_t* dst = copy->Pixels();
     for (size_t i = 0; i < n; ++i) dst[i] = rgb | (src[i] & 0xFF);
     impl_->colouredCopies = new ColouredCopy{colour, std::move(copy), impl_->colouredCopies};

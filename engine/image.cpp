@@ -97,10 +97,15 @@ int ruaSurface::GetHeight() const {
 bool ruaSurface::IsOpaqueAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= GetWidth() || y >= GetHeight()) return false;
     if (!alpha_ || !rgba_) return true;
-    return (rgba_->Row(y)[x] & 0xFFFF) != 0;
+    const plat::SurfaceRGBA& pixels = *rgba_;
+    return (pixels.Row(y)[x] & 0xFFFF) != 0;
 }
 
-ruaImage::ruaImage(const char* fileName) : surface_(new ruaSurface(fileName)) {}
+ruaImage::ruaImage(const char* fileName) : ruaImage(fileName, 0) {}
+
+ruaImage::ruaImage(const char* fileName, int columns) : surface_(new ruaSurface(fileName)) {
+    PrepareRuns(surface_, columns > 0 ? GetWidth() / columns : 0);
+}
 ruaImage::ruaImage() = default;
 
 ruaImage::~ruaImage() {
@@ -112,7 +117,15 @@ int ruaImage::GetHeight() const { return surface_ ? surface_->GetHeight() : 0; }
 bool ruaImage::HasAlpha() const { return surface_ && surface_->HasAlpha(); }
 bool ruaImage::IsOpaqueAt(int x, int y) const { return surface_ && surface_->IsOpaqueAt(x, y); }
 
-ruaImageStrip::ruaImageStrip(const char* fileName, int frameCount) : ruaImage(fileName), frameCount_(frameCount) {
+void ruaImage::PrepareRuns(ruaSurface* surface, int frameWidth) {
+    plat::SurfaceRGBA* rgba = surface ? surface->GetRgbaSurface() : nullptr;
+    if (!rgba) return;
+    rgba->SetRunBandWidth(frameWidth);
+    static_cast<const plat::SurfaceRGBA*>(rgba)->Runs();
+}
+
+ruaImageStrip::ruaImageStrip(const char* fileName, int frameCount)
+    : ruaImage(fileName, frameCount), frameCount_(frameCount) {
     frameWidth_ = frameCount > 0 ? GetWidth() / frameCount : 0;
 }
 
@@ -123,7 +136,7 @@ ruaRect& ruaImageStrip::GetFrameRect(int frame, ruaRect& out) const {
 }
 
 ruaImageGrid::ruaImageGrid(const char* fileName, int columns, int rows)
-    : ruaImage(fileName), columns_(columns), rows_(rows) {
+    : ruaImage(fileName, columns), columns_(columns), rows_(rows) {
     frameWidth_ = columns > 0 ? GetWidth() / columns : 0;
     frameHeight_ = rows > 0 ? GetHeight() / rows : 0;
 }
@@ -151,6 +164,7 @@ ruaImageGrid::ruaImageGrid(const char* baseName, const char* extension, int tile
     frameHeight_ = rows > 0 ? static_cast<int>(sheetHeight / rows) : 0;
     framesAcrossPerTile_ = frameWidth_ > 0 ? tileWidth_ / frameWidth_ : 0;
     framesDownPerTile_ = frameHeight_ > 0 ? tileHeight_ / frameHeight_ : 0;
+    for (int i = 0; i < tilesAcross * tilesDown; ++i) PrepareRuns(tiles_[i], frameWidth_);
 }
 
 ruaImageGrid::~ruaImageGrid() {

@@ -57,6 +57,12 @@ public:
     ruaSurface* GetSurface() const { return surface_; }
 
 protected:
+    // Loads the picture as columns frames side by side (0 or 1: one picture)
+    // and prepares its alpha runs per frame column, as part of loading
+    // rather than of the first frame that draws it.
+    ruaImage(const char* fileName, int columns);
+    static void PrepareRuns(ruaSurface* surface, int frameWidth);
+
     ruaSurface* surface_ = nullptr;
     bool ownsSurface_ = true;
 };

@@ -17,12 +17,15 @@
 #include "screens/roster_of_the_dead_dialog.h"
 #include "sim/island_queries.h"
 #include "sim/progress/tip_manager.h"
+#include "sim/puzzles/alchemy_lab_puzzle.h"
+#include "sim/puzzles/alchemy_table.h"
 #include "sim/puzzles/baths_puzzle.h"
 #include "sim/puzzles/beehive_puzzle.h"
 #include "sim/puzzles/building_plans.h"
 #include "sim/puzzles/clutter_puzzle.h"
 #include "sim/puzzles/door_keys_puzzle.h"
 #include "sim/puzzles/fire_puzzle.h"
+#include "sim/puzzles/potion_brewing.h"
 #include "sim/puzzles/huts_puzzle.h"
 #include "sim/puzzles/orchard_puzzle.h"
 #include "sim/puzzles/princess_statue_puzzle.h"
@@ -129,15 +132,14 @@ constexpr int kRestoration = 3;
 constexpr int kClothingHut = 3;
 constexpr int kHeadTowardViewer = 7;
 
-// What the puzzles' own objects will answer once they exist; until then the
-// island holds none of it (no burn time, no potion, nothing dug or standing).
+// What the puzzles' own objects answer, in the words the texts' rules use.
 namespace PuzzleState {
 uint32_t FireSecondsLeft() { return CFirePuzzle::GetInstance().GetBurnSecondsLeft(); }
 bool IsBathRepaired() { return CBathsPuzzle::GetInstance().IsRepaired(); }
-bool HasPotion() { return false; }                            // CPotionBrewing::HasPotion
-uint32_t PotionSecondsLeft() { return 0; }                    // CAlchemyTable::GetSecondsLeft
-int HerbsNeeded() { return 0; }                               // CAlchemyTable::GetHerbsNeeded
-bool IsLabRestored() { return false; }                        // CAlchemyLabPuzzle::IsRestored
+bool HasPotion() { return CPotionBrewing::GetInstance().HasPotion(); }
+uint32_t PotionSecondsLeft() { return static_cast<uint32_t>(CAlchemyTable::GetInstance().GetSecondsLeft()); }
+int HerbsNeeded() { return CAlchemyTable::GetInstance().GetHerbsNeeded(); }
+bool IsLabRestored() { return CAlchemyLabPuzzle::GetInstance().IsRestored(); }
 int HoneyAmount() { return CBeehivePuzzle::GetInstance().GetHoney(); }
 int StatueStage() { return CPrincessStatuePuzzle::GetInstance().GetStage(); }
 uint32_t StatueSecondsLeft() { return CPrincessStatuePuzzle::GetInstance().GetSecondsLeft(); }

@@ -1,10 +1,14 @@
 #include "screens/screen_parts.h"
 
+#include "engine/app_window.h"
 #include "engine/button.h"
 #include "engine/display.h"
+#include "engine/input.h"
 #include "engine/scene.h"
 #include "engine/text_field.h"
+#include "game/game.h"
 #include "game/image_manager.h"
+#include "game/sound_bank.h"
 #include "game/text_manager.h"
 
 namespace {
@@ -33,4 +37,12 @@ ruaTextField* AddScreenLabel(ruaScene* owner, int x, int y, const char* text, in
 
 ruaTextField* AddScreenValue(ruaScene* owner, int x, int y, const char* text, int alignment) {
     return AddField(owner, x, y, text, alignment, CTextManager::GetInstance()->GetDefaultFont(), ruaColorWhite);
+}
+
+bool IsDoneKey(int type, int key) { return type == eKey_Down && (key == ruaKey_Escape || key == ruaKey_F1); }
+
+void LeaveScreen(ruaScene* screen, int sound, int sceneState) {
+    CSoundBank::GetInstance()->Play(sound);
+    screen->SetActive(false);
+    CGame::GetInstance()->SetSceneState(sceneState);
 }

@@ -23,3 +23,9 @@ ruaTextField* AddScreenLabel(ruaScene* owner, int x, int y, const char* text, in
 // A value: white on a transparent background in the text manager's font.
 // Added to the owner.
 ruaTextField* AddScreenValue(ruaScene* owner, int x, int y, const char* text, int alignment);
+
+// Escape or F1 pressed: what the info screens take for their Done button.
+bool IsDoneKey(int type, int key);
+// The screen plays the sound, deactivates itself and stores the next scene
+// state.
+void LeaveScreen(ruaScene* screen, int sound, int sceneState);

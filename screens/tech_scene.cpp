@@ -250,7 +250,7 @@ bool CTechScene::OnMouse(int type, int x, int y) {
 }
 
 bool CTechScene::OnKey(int type, int key, int) {
-    if (type != eKey_Down || (key != ruaKey_Escape && key != ruaKey_F1)) return false;
+    if (!IsDoneKey(type, key)) return false;
     OnEvent(eEvent_Clicked, eButton_Done);
     return true;
 }
@@ -258,9 +258,7 @@ bool CTechScene::OnKey(int type, int key, int) {
 bool CTechScene::OnEvent(int code, int value) {
     if (code != eEvent_Clicked || value < eButton_Done || value > eButton_Last) return false;
     if (value == eButton_Done) {
-        CSoundBank::GetInstance()->Play(eSound_Bongo8);
-        SetActive(false);
-        game_->SetSceneState(eScene_Game);
+        LeaveScreen(this, eSound_Bongo8, eScene_Game);
         return false;
     }
     if (value >= eButton_FirstInfo) {

@@ -3,12 +3,14 @@
 #include "sim/progress/tip_manager.h"
 #include "sim/progress/villager_effects.h"
 #include "sim/puzzles/beehive_puzzle.h"
+#include "sim/puzzles/door_keys_puzzle.h"
 #include "sim/puzzles/fire_puzzle.h"
 #include "sim/puzzles/huts_puzzle.h"
 #include "sim/puzzles/orchard_puzzle.h"
 #include "sim/puzzles/princess_statue_puzzle.h"
 #include "sim/puzzles/puzzle_manager.h"
 #include "sim/puzzles/rain_lift_puzzle.h"
+#include "sim/puzzles/sharks_puzzle.h"
 #include "sim/villagers/roster_of_the_dead.h"
 #include "sim/villagers/villager.h"
 #include "sim/villagers/villager_manager.h"
@@ -27,7 +29,8 @@ int GetHutProgressPercent(int hut) { return CHutsPuzzle::GetInstance().GetProgre
 bool HasHoney() { return CBeehivePuzzle::GetInstance().HasHoney(); }
 void SetHoney(int honey) { CBeehivePuzzle::GetInstance().SetHoney(honey); }
 bool StatueHasRoomForPusher() { return CPrincessStatuePuzzle::GetInstance().HasRoomForPusher(); }
-bool AreSharksGone() { return false; }
+bool AreSharksGone() { return CSharksPuzzle::GetInstance().AreSharksGone(); }
+int CountDoorKeysFound() { return CDoorKeysPuzzle::GetInstance().CountKeysFound(); }
 
 int CountGraves() { return CRosterOfTheDead::GetInstance().CountGraves(); }
 

@@ -1,30 +1,14 @@
 #include "tools/editor_switcher.h"
 
 #include "engine/display.h"
+#include "tools/behavior_editor.h"
 #include "tools/content_map_editor.h"
 #include "tools/editor.h"
 #include "tools/waypoint_editor.h"
 
 namespace {
 
-// F3's place until the behaviour editor is in: an editor that does nothing.
-class CStandInEditor : public CEditor {
-public:
-    static CStandInEditor& GetInstance() {
-        static CStandInEditor instance;
-        return instance;
-    }
-    void Reset() override {}
-    void Draw() override {}
-    bool OnChar(uint8_t) override { return false; }
-    bool OnKeyDown(int) override { return false; }
-    bool OnKeyUp(int) override { return false; }
-    bool OnMouseDown(int, int) override { return false; }
-    bool OnMouseUp(int, int) override { return false; }
-    bool OnMouseMove(int, int) override { return false; }
-};
-
-CEditor& BehaviorEditor() { return CStandInEditor::GetInstance(); }
+CEditor& BehaviorEditor() { return CBehaviorEditor::GetInstance(); }
 
 const ruaColor kDarkening(0, 0, 0, 127);
 

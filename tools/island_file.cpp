@@ -8,11 +8,14 @@
 #include "engine/game.h"
 #include "platform/os/files.h"
 
-namespace {
+std::string SaveFailureReason(int error) { return std::strerror(error ? error : EIO); }
 
-std::string Reason(int error) { return std::strerror(error ? error : EIO); }
-
-}  // namespace
+void ShowSaveOutcome(CEditorNotice& notice, const std::string& fileName, const std::string& path, bool ok,
+                     const std::string& reason) {
+    const std::string shown = ok ? "Saved " + fileName : "Could not save " + fileName + ": " + reason;
+    const std::string printed = ok ? "Saved " + path : "Could not save " + path + ": " + reason;
+    notice.Show(shown.c_str(), printed.c_str());
+}
 
 std::string CIslandFileSaver::GetPath() const {
     ruaGame* game = ruaGame::Get();
@@ -31,13 +34,13 @@ bool CIslandFileSaver::BackUp(std::string* reason) {
             backedUp_ = path;
             return true;
         }
-        *reason = "cannot read it to keep a copy: " + Reason(error);
+        *reason = "cannot read it to keep a copy: " + SaveFailureReason(error);
         return false;
     }
     const plat::WritePiece piece{old.data(), old.size()};
     const std::string backup = GetBackupPath();
     if (!plat::WriteFileAtomic(backup, &piece, 1, &error)) {
-        *reason = "cannot keep the old file as " + std::string(fileName_) + ".bak: " + Reason(error);
+        *reason = "cannot keep the old file as " + std::string(fileName_) + ".bak: " + SaveFailureReason(error);
         return false;
     }
     backedUp_ = path;
@@ -50,17 +53,8 @@ bool CIslandFileSaver::Save(CEditorNotice& notice) {
     if (ok) {
         int error = 0;
         ok = write_ && write_(&error);
-        if (!ok) reason = Reason(error);
+        if (!ok) reason = SaveFailureReason(error);
     }
-    const std::string path = GetPath();
-    std::string shown, printed;
-    if (ok) {
-        shown = "Saved " + std::string(fileName_);
-        printed = "Saved " + path;
-    } else {
-        shown = "Could not save " + std::string(fileName_) + ": " + reason;
-        printed = "Could not save " + path + ": " + reason;
-    }
-    notice.Show(shown.c_str(), printed.c_str());
+    ShowSaveOutcome(notice, fileName_, GetPath(), ok, reason);
     return ok;
 }

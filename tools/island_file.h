@@ -10,6 +10,14 @@
 
 #include "tools/editor.h"
 
+// What became of writing one file: "Saved <name>" or "Could not save <name>:
+// <reason>" in the notice, the same with the whole path on stderr and in the
+// log. Shared by every editor that writes a file.
+void ShowSaveOutcome(CEditorNotice& notice, const std::string& fileName, const std::string& path, bool ok,
+                     const std::string& reason);
+// A failed step's errno as the reason told (an unknown one as EIO).
+std::string SaveFailureReason(int error);
+
 class CIslandFileSaver {
 public:
     // The owner's whole-file write: false with the failed step's errno in *error.

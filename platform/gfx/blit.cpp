@@ -4,9 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "platform/gfx/blit_kernels.h"
 
 namespace plat {
 
@@ -65,6 +63,9 @@ bool StretchAxis(int64_t dstLo, int64_t dstHi, int64_t srcLo, int64_t srcHi, int
     return true;
 }
 
+// The most pixels a row kernel takes in one step.
+constexpr int kWidestStep = 16;
+
 std::vector<int>& ColumnTable() {
     static std::vector<int> t;
     return t;
@@ -74,92 +75,15 @@ std::vector<int>& RowTable() {
     return t;
 }
 
-#if defined(__SSE2__)
-inline __m128i Mix(__m128i d, __m128i s, __m128i w) {
-    const __m128i half = _mm_set1_epi16(128);
-    __m128i diff = _mm_sub_epi16(s, d);
-    return _mm_add_epi16(d, _mm_srai_epi16(_mm_add_epi16(_mm_mullo_epi16(diff, w), half), 8));
-}
-
-// Eight RGB565 pixels of s over d, each with its own weight (0..256).
-inline __m128i Blend8(__m128i d, __m128i s, __m128i w) {
-    const __m128i m6 = _mm_set1_epi16(0x3F), m5 = _mm_set1_epi16(0x1F);
-    __m128i r = Mix(_mm_srli_epi16(d, 11), _mm_srli_epi16(s, 11), w);
-    __m128i g = Mix(_mm_and_si128(_mm_srli_epi16(d, 5), m6), _mm_and_si128(_mm_srli_epi16(s, 5), m6), w);
-    __m128i b = Mix(_mm_and_si128(d, m5), _mm_and_si128(s, m5), w);
-    return _mm_or_si128(_mm_or_si128(_mm_slli_epi16(r, 11), _mm_slli_epi16(g, 5)), b);
-}
-#endif
-
 }  // namespace
 
-void BlendRow(uint16_t* dst, const uint16_t* src, int n, uint8_t opacity) {
-    uint32_t w = BlendWeight(opacity);
-    int i = 0;
-#if defined(__SSE2__)
-    __m128i wv = _mm_set1_epi16(static_cast<short>(w));
-    for (; i + 8 <= n; i += 8) {
-        __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
-        __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), Blend8(d, s, wv));
-    }
-#endif
-    for (; i < n; ++i) dst[i] = BlendPixel(dst[i], src[i], w);
-}
+void BlendRow(uint16_t* dst, const uint16_t* src, int n, uint8_t opacity) { Kernels().blendRow(dst, src, n, opacity); }
 
 void BlendRowAlpha(uint16_t* dst, const uint32_t* src, int n, uint8_t opacity) {
-    int i = 0;
-#if defined(__SSE2__)
-    const __m128i lowByte = _mm_set1_epi32(0xFF);
-    const __m128i opv = _mm_set1_epi16(opacity), round = _mm_set1_epi16(128);
-    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255);
-    for (; i + 8 <= n; i += 8) {
-        __m128i p0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
-        __m128i p1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i + 4));
-        // Arithmetic shifts keep the colours inside the signed range that the pack saturates to.
-        __m128i colour = _mm_packs_epi32(_mm_srai_epi32(p0, 16), _mm_srai_epi32(p1, 16));
-        __m128i a = _mm_packs_epi32(_mm_and_si128(p0, lowByte), _mm_and_si128(p1, lowByte));
-        if (opacity != 255) {
-            __m128i t = _mm_add_epi16(_mm_mullo_epi16(a, opv), round);
-            a = _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
-        }
-        int clear = _mm_movemask_epi8(_mm_cmpeq_epi16(a, zero));
-        if (clear == 0xFFFF) continue;
-        __m128i* out = reinterpret_cast<__m128i*>(dst + i);
-        if (_mm_movemask_epi8(_mm_cmpeq_epi16(a, full)) == 0xFFFF) {
-            _mm_storeu_si128(out, colour);
-            continue;
-        }
-        __m128i w = _mm_add_epi16(a, _mm_srli_epi16(a, 7));
-        _mm_storeu_si128(out, Blend8(_mm_loadu_si128(out), colour, w));
-    }
-#endif
-    for (; i < n; ++i) {
-        uint32_t p = src[i];
-        uint8_t a = SurfaceRGBA::AlphaOf(p);
-        if (opacity != 255) a = MulAlpha(a, opacity);
-        if (a == 0) continue;
-        dst[i] = BlendPixel(dst[i], SurfaceRGBA::ColourOf(p), BlendWeight(a));
-    }
+    Kernels().blendRowAlpha(dst, src, n, opacity);
 }
 
-void FillRow(uint16_t* dst, int n, uint16_t colour, uint8_t opacity) {
-    if (opacity == 255) {
-        std::fill(dst, dst + n, colour);
-        return;
-    }
-    uint32_t w = BlendWeight(opacity);
-    int i = 0;
-#if defined(__SSE2__)
-    __m128i wv = _mm_set1_epi16(static_cast<short>(w));
-    __m128i s = _mm_set1_epi16(static_cast<short>(colour));
-    for (; i + 8 <= n; i += 8) {
-        __m128i* out = reinterpret_cast<__m128i*>(dst + i);
-        _mm_storeu_si128(out, Blend8(_mm_loadu_si128(out), s, wv));
-    }
-#endif
-    for (; i < n; ++i) dst[i] = BlendPixel(dst[i], colour, w);
-}
+void FillRow(uint16_t* dst, int n, uint16_t colour, uint8_t opacity) { Kernels().fillRow(dst, n, colour, opacity); }
 
 void Blit(Surface16& dst, int x, int y, const Surface16& src, Rect srcRect, uint8_t opacity) {
     if (opacity == 0) return;
@@ -184,7 +108,16 @@ void BlitAlpha(Surface16& dst, int x, int y, const SurfaceRGBA& src, Rect srcRec
     if (opacity == 0) return;
     Span s;
     if (!ClipBlitSpan(dst.Width(), dst.Height(), src.Width(), src.Height(), x, y, srcRect, &s)) return;
-    for (int r = 0; r < s.h; ++r) BlendRowAlpha(dst.Row(s.dy + r) + s.dx, src.Row(s.sy + r) + s.sx, s.w, opacity);
+    const AlphaRuns& runs = src.Runs();
+    const BlitKernels& k = Kernels();
+    const int bandWidth = runs.BandWidth();
+    // A frame of a strip or grid lies in one band; each band's part goes
+    // down its rows on its own, so its runs are read in the order they lie.
+    for (int band = s.sx / bandWidth; band * bandWidth < s.sx + s.w; ++band) {
+        const int lo = std::max(s.sx, band * bandWidth), hi = std::min(s.sx + s.w, (band + 1) * bandWidth);
+        k.blendRunRows(dst.Row(s.dy) + s.dx + (lo - s.sx), dst.Pitch(), src.Row(s.sy), src.Pitch(), runs.Data(),
+                       runs.Starts(band, s.sy), s.h, lo, hi, opacity);
+    }
 }
 
 void StretchBlit(Surface16& dst, Rect dstRect, const Surface16& src, Rect srcRect, uint8_t opacity) {
@@ -214,6 +147,38 @@ void StretchBlit(Surface16& dst, Rect dstRect, const Surface16& src, Rect srcRec
     }
 }
 
+namespace {
+
+// The runs of one source row mapped onto the destination columns that sample
+// it (cx, nondecreasing), with short opaque runs and short clear gaps folded
+// into mixed runs again, so the mapped runs keep the spacing that the row
+// kernels rely on however much a shrink squeezed them.
+void MapRuns(const AlphaRuns& runs, int row, const int* cx, int nx, std::vector<AlphaRun>* out) {
+    out->clear();
+    int i = 0;
+    const int bandWidth = runs.BandWidth();
+    for (int band = cx[0] / bandWidth; band < runs.BandCount() && band * bandWidth <= cx[nx - 1] && i < nx; ++band)
+        for (const AlphaRun* run = runs.Begin(band, row); run != runs.End(band, row) && i < nx; ++run) {
+            while (i < nx && cx[i] < run->begin) ++i;
+            const int first = i;
+            while (i < nx && cx[i] < run->end) ++i;
+            if (i == first) continue;
+            AlphaRun m{static_cast<uint16_t>(first), static_cast<uint16_t>(i), run->opaque};
+            if (m.opaque && i - first < AlphaRuns::kShortestOpaque) m.opaque = 0;
+            if (!out->empty()) {
+                AlphaRun& back = out->back();
+                const bool close = !back.opaque && !m.opaque && first - back.end < AlphaRuns::kShortestGap;
+                if (close || (back.opaque == m.opaque && back.end == first)) {
+                    back.end = m.end;
+                    continue;
+                }
+            }
+            out->push_back(m);
+        }
+}
+
+}  // namespace
+
 void StretchBlitAlpha(Surface16& dst, Rect dstRect, const SurfaceRGBA& src, Rect srcRect, uint8_t opacity) {
     if (opacity == 0) return;
     std::vector<int>& cols = ColumnTable();
@@ -225,16 +190,39 @@ void StretchBlitAlpha(Surface16& dst, Rect dstRect, const SurfaceRGBA& src, Rect
                      &y0, &ny))
         return;
     static std::vector<uint32_t> scratch;
+    static std::vector<AlphaRun> mapped;
     scratch.resize(static_cast<size_t>(nx));
     const int* cx = cols.data();
+    const AlphaRuns& runs = src.Runs();
+    const BlitKernels& k = Kernels();
+    // Run positions are 16-bit: wider destinations blend their rows whole.
+    const bool byRuns = nx <= 0xFFFF;
     int gathered = -1;
     for (int r = 0; r < ny; ++r) {
-        if (rows[r] != gathered) {
-            const uint32_t* p = src.Row(rows[r]);
-            for (int i = 0; i < nx; ++i) scratch[i] = p[cx[i]];
-            gathered = rows[r];
+        const int row = rows[r];
+        if (row != gathered) {
+            // Enlarging repeats source rows: their samples and runs serve again.
+            const uint32_t* p = src.Row(row);
+            if (byRuns) {
+                MapRuns(runs, row, cx, nx, &mapped);
+                // The samples of each run and of the columns either side that
+                // a kernel's step may read as the clear pixels they are.
+                int done = 0;
+                for (const AlphaRun& m : mapped) {
+                    const int to = std::min<int>(m.end + kWidestStep, nx);
+                    for (int i = std::max<int>(m.begin - kWidestStep, done); i < to; ++i) scratch[i] = p[cx[i]];
+                    done = to;
+                }
+            } else {
+                for (int i = 0; i < nx; ++i) scratch[i] = p[cx[i]];
+            }
+            gathered = row;
         }
-        BlendRowAlpha(dst.Row(y0 + r) + x0, scratch.data(), nx, opacity);
+        uint16_t* d = dst.Row(y0 + r) + x0;
+        if (byRuns)
+            k.blendRuns(d, scratch.data(), mapped.data(), mapped.data() + mapped.size(), 0, nx, opacity);
+        else
+            k.blendRowAlpha(d, scratch.data(), nx, opacity);
     }
 }
 

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/gfx/alpha_runs.h"
+
 namespace plat {
 
 // The pixel storage both surfaces share: rows of Pixel, no padding.
@@ -47,13 +49,51 @@ public:
 
 class SurfaceRGBA : public PixelSurface<uint32_t> {
 public:
-    using PixelSurface::PixelSurface;
+    SurfaceRGBA() = default;
+    SurfaceRGBA(int width, int height) : PixelSurface(width, height) {}
+
+    // Writing access (and any non-const access counts as writing) makes the
+    // runs stale; the next blit that reads them builds them again. Readers
+    // take a const surface, so drawing never pays for that.
+    void Resize(int width, int height) {
+        runsStale_ = true;
+        PixelSurface::Resize(width, height);
+    }
+    using PixelSurface::Pixels;
+    using PixelSurface::Row;
+    uint32_t* Pixels() {
+        runsStale_ = true;
+        return PixelSurface::Pixels();
+    }
+    uint32_t* Row(int y) {
+        runsStale_ = true;
+        return PixelSurface::Row(y);
+    }
+    // The clear, opaque and mixed runs of each row (see AlphaRuns), built
+    // when first asked for after a change.
+    const AlphaRuns& Runs() const {
+        if (runsStale_) {
+            runs_.Build(Pixels(), Width(), Height(), runBand_);
+            runsStale_ = false;
+        }
+        return runs_;
+    }
+    // Frames side by side keep their runs per frame column (0: whole rows).
+    void SetRunBandWidth(int columns) {
+        if (columns != runBand_) runsStale_ = true;
+        runBand_ = columns;
+    }
 
     static constexpr uint32_t Pack(uint16_t rgb565, uint8_t alpha) {
         return static_cast<uint32_t>(rgb565) << 16 | alpha;
     }
     static constexpr uint16_t ColourOf(uint32_t pixel) { return static_cast<uint16_t>(pixel >> 16); }
     static constexpr uint8_t AlphaOf(uint32_t pixel) { return static_cast<uint8_t>(pixel & 0xFF); }
+
+private:
+    mutable AlphaRuns runs_;
+    mutable bool runsStale_ = true;
+    int runBand_ = 0;
 };
 
 }  // namespace plat

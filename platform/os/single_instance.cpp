@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstddef>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
@@ -36,7 +37,13 @@ socklen_t MakeAddress(const std::string& path, const std::string& name, sockaddr
         *shown = path;
         return static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + path.size() + 1);
     }
-    std::string abstractName = name + "-" + std::to_string(getuid());
+    // Abstract names are machine-wide: keep copies that use different
+    // folders, or are different programs, from meeting under one name.
+    uint32_t folderHash = 2166136261u;
+    for (unsigned char c : path) folderHash = (folderHash ^ c) * 16777619u;
+    char hash[12];
+    std::snprintf(hash, sizeof(hash), "%08x", folderHash);
+    std::string abstractName = name + "-" + std::to_string(getuid()) + "-" + hash;
     size_t n = std::min(abstractName.size(), sizeof(addr->sun_path) - 1);
     std::memcpy(addr->sun_path + 1, abstractName.data(), n);
     *shown = "@" + abstractName.substr(0, n);

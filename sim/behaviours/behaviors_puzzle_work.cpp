@@ -7,13 +7,17 @@
 #include "sim/behaviours/script_form.h"
 #include "sim/behaviours/script_names.h"
 #include "sim/behaviours/script_services.h"
+#include "sim/puzzles/aromatherapy_puzzle.h"
 #include "sim/puzzles/door_keys_puzzle.h"
 #include "sim/puzzles/princess_statue_puzzle.h"
 #include "sim/puzzles/puzzle_manager.h"
 #include "sim/villagers/villager.h"
 #include "sim/world/content_map.h"
 
+using ScriptForm::Fuzzy;
+
 namespace {
+constexpr auto R = &ScriptForm::Variant;
 
 // The item a villager fetches from the burned torches to light at the fire.
 constexpr int kItemTorch = 50;
@@ -62,6 +66,19 @@ void WorkPearl(CVillager& v, int label, int stage, int sound) {
     ScriptForm::Start(v);
 }
 
+// A work step at each burner of the list, as the list stands when the
+// script runs.
+void TendBurners(CVillager& v, const int* burners, int count, int seconds, bool whoosh) {
+    for (int i = 0; i < count; ++i) {
+        v.PlanToGo(CAromatherapyPuzzle::GetBurnerPosition(burners[i]));
+        v.PlanToWork(seconds);
+        v.PlanToWorkOnPuzzle(ePuzzle_Aromatherapy, burners[i]);
+        if (whoosh) v.PlanToPlaySound(eSound_FireWhoosh);
+    }
+}
+
+// One of the two herb beds beside the hospital.
+ruaPoint HerbBed() { return R(100) < 50 ? Fuzzy(1244, 1547, 44, 26) : Fuzzy(1277, 1571, 38, 16); }
 }  // namespace
 
 void CBehavior::Behavior114(CVillager& v, const CBehaviorArgs& params) {
@@ -280,6 +297,51 @@ void CBehavior::Behavior199(CVillager& v) {
     WorkPearl(v, eSayPolishingPearl, CDoorKeysPuzzle::ePearl_Giant, eSound_Sweeping);
 }
 
+void CBehavior::Behavior174(CVillager& v) {
+    ScriptForm::Begin(v, eSayAromatherapy);
+    v.PlanToGo(eObject_AromatherapyHerb);
+    v.PlanToPlaySound(eSound_TearingBranches);
+    v.PlanToWork(3 + R(2));
+    v.PlanToStopSound();
+    v.PlanToCarry(eCarrying_Herb3);
+    int burners[CAromatherapyPuzzle::kBurners];
+    const int n = CAromatherapyPuzzle::GetInstance().ListBurnersWithoutHerbs(burners);
+    TendBurners(v, burners, n, 2, false);
+    v.PlanToDrop();
+    ScriptForm::Start(v);
+}
+
+void CBehavior::Behavior175(CVillager& v) {
+    ScriptForm::Begin(v, eSayLightBurners);
+    v.PlanToGo(eObject_Fireplace);
+    v.PlanToBend(4);
+    v.PlanToCarry(eCarrying_SmokingStick);
+    int burners[CAromatherapyPuzzle::kBurners];
+    const int n = CAromatherapyPuzzle::GetInstance().ListUnlitBurners(burners);
+    TendBurners(v, burners, n, 1, true);
+    v.PlanToDrop();
+    ScriptForm::Start(v);
+}
+
+void CBehavior::Behavior189(CVillager& v) {
+    ScriptForm::Begin(v, eStudyingMedicine);
+    for (int round = 0; round < 3; ++round) {
+        v.PlanToGo(HerbBed());
+        if (R(100) < 25) {
+            v.PlanToBend(1);
+            v.PlanToCarry(eCarrying_Herb1 + R(5));
+            v.PlanToGo(HerbBed());
+        }
+        v.PlanToWork(3 + R(8));
+        if (R(100) < 25) v.PlanToWait(2 + R(4), eBodyPosition_Watching);
+        if (R(100) < 15) v.PlanToBend(2);
+        // An empty hand drops nothing.
+        v.PlanToDrop();
+    }
+    v.PlanToLearn(eSkill_Healing);
+    ScriptForm::Start(v);
+}
+
 // The group's scripts come from several pieces of work; each enters its own.
 void CBehavior::RegisterPuzzleWork() {
     Register(110, &Behavior110);
@@ -295,8 +357,11 @@ void CBehavior::RegisterPuzzleWork() {
     Register(128, &Behavior128);
     Register(147, &Behavior147);
     Register(167, &Behavior167);
+    Register(174, &Behavior174);
+    Register(175, &Behavior175);
     Register(176, &Behavior176);
     Register(177, &Behavior177);
+    Register(189, &Behavior189);
     Register(197, &Behavior197);
     Register(198, &Behavior198);
     Register(199, &Behavior199);

@@ -57,14 +57,9 @@ CTipManager::CTipManager() : runner_(RunHintBubble) { Init(); }
 void CTipManager::SetBubbleRunner(BubbleRunner runner) { runner_ = runner ? runner : RunHintBubble; }
 
 void CTipManager::Init() {
-    for (TipRecord& t : tips_) {
-        t.shown = 0;
-        t.flags = 0;
-        t.placementKind = 0;
-        t.x = t.y = 0;
-        t.style = 0;
-        t.viewX = t.viewY = 0;
-    }
+    // Only the shown bytes: a new game after a load saves the loaded records'
+    // other fields back as they were, except where the placements write.
+    for (TipRecord& t : tips_) t.shown = 0;
     // A lost game's last word survives the reset that follows it.
     for (Pending& p : pending_)
         if (p.tipId != eTipYouLose) p.key = -1;

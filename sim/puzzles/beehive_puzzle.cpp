@@ -9,6 +9,7 @@
 #include "game/sound_table.h"
 #include "sim/progress/tip_manager.h"
 #include "sim/puzzles/puzzle_manager.h"
+#include "sim/puzzles/smoking_stick.h"
 #include "sim/villagers/villager.h"
 #include "sim/villagers/villager_manager.h"
 #include "sim/world/content_map.h"
@@ -17,9 +18,7 @@
 
 namespace {
 
-constexpr int kSmoke = 21;
 constexpr int kBee = 25;
-constexpr int kSmokeRate = 50;
 constexpr int kSpriteKey = 0x10000 | ePuzzle_Beehive;
 constexpr int kTipsOnGameScreen = 0;
 constexpr int kTipInfo = 649;
@@ -37,7 +36,6 @@ constexpr int kBeeSeconds = 5;
 
 constexpr ruaPoint kSmokeOffset{65, 50};
 constexpr ruaPoint kSoundOffset{-15, 80};
-constexpr ruaPoint kStickOffset{40, 20};
 constexpr ruaPoint kStickDrawOffset{30, 50};
 
 constexpr size_t kSmokeDueAt = 0;
@@ -51,10 +49,6 @@ int ObjectAtFeet(const CVillager& v) {
     return CContentMap::GetInstance().GetObject(feet.x, feet.y);
 }
 
-int AddSmoke(ruaPoint at) { return CParticleEmitters::GetInstance().Add(at.x, at.y, kSmokeRate, kSmoke, 0); }
-int AddCrackle(ruaPoint at) {
-    return CSoundSources::GetInstance().Add(eSound_SmokingStick, -1, eSource_Looped, at.x, at.y, 0.0f, 1.0f);
-}
 int AddBee(ruaPoint at) { return CParticles::GetInstance().Add(kBee, at.x, at.y, 1, true, eMotion_None, 6, false); }
 
 // Something made for the villager to carry rides along, or is let go at once.
@@ -123,8 +117,8 @@ void CBeehivePuzzle::ApplyToWorld() {
 
 void CBeehivePuzzle::StartSmoke() {
     if (smokeEmitter_ == -1) {
-        smokeEmitter_ = AddSmoke(kHive + kSmokeOffset);
-        smokeSound_ = AddCrackle(kHive + kSoundOffset);
+        smokeEmitter_ = SmokingStick::AddSmoke(kHive + kSmokeOffset);
+        smokeSound_ = SmokingStick::AddCrackle(kHive + kSoundOffset);
     }
     ReleaseBees();
 }
@@ -175,9 +169,7 @@ bool CBeehivePuzzle::OnPickUp(CVillager* villager, int itemId) {
     CVillager& v = *villager;
     if (v.GetBehavior() == kSmokingIdea && itemId == eCarrying_SmokingStick) {
         // The stick catches at the fire and smokes all the way to the hive.
-        const ruaPoint at = ruaPoint(v.GetX(), v.GetY()) + kStickOffset;
-        AttachOrRelease(v, CParticleEmitters::GetInstance(), AddSmoke(at), kStickOffset, 0);
-        AttachOrRelease(v, CSoundSources::GetInstance(), AddCrackle(at), kStickOffset, 0);
+        SmokingStick::Light(v);
         return true;
     }
     if (itemId == eCarrying_Honey && IsCalmed()) {
@@ -198,27 +190,9 @@ bool CBeehivePuzzle::OnPickUp(CVillager* villager, int itemId) {
     return false;
 }
 
-void CBeehivePuzzle::DetachStick(CVillager& v, int* emitter, int* sound) {
-    *emitter = *sound = -1;
-    CParticleEmitters& emitters = CParticleEmitters::GetInstance();
-    CSoundSources& sounds = CSoundSources::GetInstance();
-    for (int i = v.GetTimedEffectCount() - 1; i >= 0; --i) {
-        const CVillagerTimedEffect& e = v.GetTimedEffect(i);
-        if (*emitter == -1 && e.source == &emitters) {
-            const CParticleEmitters::Emitter* em = emitters.GetEmitter(e.handle);
-            if (em && em->inUse && em->kind == kSmoke) *emitter = e.handle;
-        } else if (*sound == -1 && e.source == &sounds) {
-            const CSoundSources::Source* s = sounds.GetSource(e.handle);
-            if (s && s->inUse && s->sound == eSound_SmokingStick) *sound = e.handle;
-        }
-    }
-    if (*emitter != -1) v.DetachTimedEffect(&emitters, *emitter);
-    if (*sound != -1) v.DetachTimedEffect(&sounds, *sound);
-}
-
 void CBeehivePuzzle::LayStick(CVillager& v) {
     int emitter, sound;
-    DetachStick(v, &emitter, &sound);
+    SmokingStick::Detach(v, &emitter, &sound);
     CParticleEmitters& emitters = CParticleEmitters::GetInstance();
     CSoundSources& sounds = CSoundSources::GetInstance();
     if (ObjectAtFeet(v) != eObject_BeeHive) {

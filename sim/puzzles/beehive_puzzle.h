@@ -62,9 +62,6 @@ public:
 private:
     CBeehivePuzzle() = default;
     void ReleaseBees();
-    // The smoking stick's smoke and sound, taken off the villager unreleased
-    // (-1 where it carries none).
-    void DetachStick(CVillager& villager, int* emitter, int* sound);
     void LayStick(CVillager& villager);
     void DeliverHoney();
 

@@ -116,7 +116,8 @@ int CHutsPuzzle::Save(uint8_t* dst, int room) {
         out.Bytes(at + kUnusedAt, hut.unused, sizeof hut.unused);
         out.I32(at + kStartStageAt, hut.startStage);
         out.I32(at + kWorkTotalAt, hut.workTotal);
-        out.I32(at + kChimneyAt, hut.chimney);
+        // A kept handle carries a use count; the file holds the plain slot.
+        out.I32(at + kChimneyAt, CParticleEmitters::Handles::SlotOf(hut.chimney));
         out.I32(at + kVisualAt, hut.visualStage);
     }
     return kRecordSize;

@@ -52,7 +52,7 @@ int CVillagerManager::GetPopulation() const {
     for (const CVillager& v : slots_) {
         if (!IsLivingInUse(v)) continue;
         const CVillagerPhysiology& body = v.GetPhysiology();
-        n += 1 + (body.IsPregnant() ? body.GetBabyCount() : 0);
+        n += 1 + (body.IsPregnant() ? body.GetBabyCountClamped() : 0);
     }
     return n;
 }

@@ -5,6 +5,7 @@
 #include "engine/game.h"
 #include "game/game.h"
 #include "game/game_speed.h"
+#include "game/saturate.h"
 #include "game/sound_bank.h"
 #include "game/text_manager.h"
 #include "sim/behaviours/behavior.h"
@@ -111,7 +112,7 @@ void CVillager::Create(int familyIndex, int skill, int skillValue, int sex, int 
     // only further down, so the arguments are what counts here.
     bool inherits = randN(100) >= 5;
     if (inherits && (fatherLook != 0 || motherLook != 0 || fatherClothes != 0 || motherClothes != 0))
-        identity_.SetLook((fatherLook + motherLook) / 2 + randN(3) - 1);
+        identity_.SetLook(saturateToInt32((int64_t{fatherLook} + motherLook) / 2 + randN(3) - 1));
     else
         identity_.SetLook(randN(30));
     identity_.SetClothes(randN(29));

@@ -2,6 +2,7 @@
 // frame after: walking with sub-pixel steps, getting round obstacles, swimming,
 // climbing, jumping, diving, the poses, and the burial.
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/game.h"
@@ -67,7 +68,13 @@ void Splash(int x, int y, bool centred) {
 bool Arrived(ruaPoint feet, int x, int y) { return Abs(feet.x - x) <= kArrival && Abs(feet.y - y) <= kArrival; }
 
 // Height of a thrown arc after t frames: it peaks at v^2 / 6.
-int ArcHeight(float launch, int t) { return static_cast<int>(launch * t - 1.5f * t * t); }
+// A loaded jump height may be anything: an arc above the int range stops at its top.
+int ArcHeight(float launch, int t) {
+    const float h = launch * static_cast<float>(t) - 1.5f * static_cast<float>(t) * static_cast<float>(t);
+    if (h >= 2147483648.0f) return INT32_MAX;
+    if (h <= -2147483648.0f) return INT32_MIN;
+    return static_cast<int>(h);
+}
 
 }  // namespace
 

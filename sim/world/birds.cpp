@@ -53,6 +53,11 @@ void CBirds::LoadImages() {
     shadowImage_ = images->GetGrid(eImage_BirdShadow);
 }
 
+void CBirds::FreeImages() {
+    birdImage_ = nullptr;
+    shadowImage_ = nullptr;
+}
+
 void CBirds::Reset() {
     for (Bird& b : birds_) b = Bird();
     spawnRectCount_ = 0;

@@ -44,8 +44,8 @@ public:
     static CBirds& GetInstance();
 
     void LoadImages();
-    // The image manager owns the pictures.
-    void FreeImages() {}
+    // Forgets the pictures, which the image manager owns and frees.
+    void FreeImages();
 
     // Every bird gone; one meadow to spawn on, and in 8 of 100 resets a
     // flock of 5 to 8 birds on it.

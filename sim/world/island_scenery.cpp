@@ -101,6 +101,11 @@ void CIslandScenery::LoadImages() {
     treeOverhang_ = images->GetImage(eImage_TreeOverhang);
 }
 
+void CIslandScenery::FreeImages() {
+    alchemyLab_ = doorKeys_ = scienceLab_ = nullptr;
+    canopy_ = door_ = doorFrame_ = magicHerb_ = natureHerb_ = treeOverhang_ = nullptr;
+}
+
 void CIslandScenery::SetUpWorld() {
     CSoundSources& sounds = CSoundSources::GetInstance();
     // The same sound at the same point gives back the source already there.

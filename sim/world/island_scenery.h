@@ -34,8 +34,8 @@ public:
     static CIslandScenery& GetInstance();
 
     void LoadImages();
-    // The image manager owns the pictures.
-    void FreeImages() {}
+    // Forgets the pictures, which the image manager owns and frees.
+    void FreeImages();
 
     // The ambient sounds (never twice), the waterfall and three sharks.
     void SetUpWorld();

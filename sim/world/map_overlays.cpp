@@ -67,6 +67,11 @@ void CMapOverlays::LoadImages() {
     for (int i = 0; i < ePicture_Count; ++i) pictures_[i] = images->GetGrid(kPictureIds[i]);
 }
 
+void CMapOverlays::FreeImages() {
+    for (ruaImageGrid*& p : pictures_) p = nullptr;
+    Clear();
+}
+
 void CMapOverlays::Clear() {
     for (Stamp& s : stamps_) s = Stamp();
 }

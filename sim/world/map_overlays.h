@@ -45,8 +45,9 @@ public:
     void Reset();
     // Takes the stamp pictures from the image table (all as grids).
     void LoadImages();
-    // The image manager owns the pictures.
-    void FreeImages() {}
+    // Forgets the pictures, which the image manager owns and frees, and the
+    // stamps made of them.
+    void FreeImages();
 
     // Every stamp free.
     void Clear();

@@ -30,7 +30,8 @@ public:
     // Every shark gone.
     void Clear();
     void LoadImage();
-    void FreeImage() {}
+    // Forgets the picture, which the image manager owns and frees.
+    void FreeImage() { image_ = nullptr; }
 
     // The first free shark at (x, y), heading up and left; false when all
     // six swim.

@@ -21,19 +21,26 @@
 #include "platform/window/headless_window.h"
 #include "sim/progress/awards.h"
 #include "sim/progress/tip_manager.h"
+#include "sim/puzzles/alchemy_lab_puzzle.h"
+#include "sim/puzzles/alchemy_table.h"
+#include "sim/puzzles/aromatherapy_puzzle.h"
 #include "sim/puzzles/baths_puzzle.h"
 #include "sim/puzzles/beehive_puzzle.h"
 #include "sim/puzzles/building_plans.h"
 #include "sim/puzzles/clutter_puzzle.h"
 #include "sim/puzzles/door_keys_puzzle.h"
 #include "sim/puzzles/fire_puzzle.h"
+#include "sim/puzzles/potion_brewing.h"
 #include "sim/puzzles/huts_puzzle.h"
 #include "sim/puzzles/orchard_puzzle.h"
 #include "sim/puzzles/princess_statue_puzzle.h"
 #include "sim/puzzles/puzzle_manager.h"
 #include "sim/puzzles/rain_lift_puzzle.h"
+#include "sim/puzzles/sharks_puzzle.h"
 #include "sim/puzzles/sun_disk_puzzle.h"
 #include "sim/villagers/villager_manager.h"
+#include "sim/world/birds.h"
+#include "sim/world/sharks.h"
 #include "sim/world/weather.h"
 
 namespace hl_driver {
@@ -58,6 +65,20 @@ void DumpSettings(std::ostream& out, const char* prefix, const CGameSettings& s)
 }
 
 CGame* LiveGame() { return static_cast<CGame*>(ruaGame::Get()); }
+
+// The island's creatures: how many birds are about (and in the air), and
+// where each shark swims.
+void DumpCreatures(std::ostream& out) {
+    const CBirds& birds = CBirds::GetInstance();
+    int flying = 0;
+    for (int i = 0; i < CBirds::kBirds; ++i)
+        flying += birds.GetBird(i).active && birds.GetBird(i).state == CBirds::eState_Flying;
+    out << "birds " << birds.CountActive() << " flying " << flying << "\nsharks";
+    for (int i = 0; i < CSharks::kSharks; ++i)
+        if (const CSharks::Shark& s = CSharks::GetInstance().GetShark(i); s.active)
+            out << " " << s.position.x << "," << s.position.y;
+    out << "\n";
+}
 
 }  // namespace
 
@@ -233,6 +254,7 @@ void DumpState(std::ostream& out, int frame) {
         << game->GetSelectedVillager() << "\n";
     DumpSettings(out, "settings.", game->GetSettings());
     DumpProgress(out);
+    DumpCreatures(out);
     DumpVillagers(out);
     out << "[end]\n";
 }
@@ -257,6 +279,21 @@ void DumpPuzzles(std::ostream& out) {
     const CBeehivePuzzle& hive = CBeehivePuzzle::GetInstance();
     out << "beehive honey " << hive.GetHoney() << " calmed " << hive.IsCalmed() << " smoking " << hive.IsSmoking()
         << " bees " << hive.AreBeesSwarming() << "\n";
+    const CAlchemyLabPuzzle& lab = CAlchemyLabPuzzle::GetInstance();
+    out << "alchemy_lab";
+    for (int i = 0; i < CAlchemyLabPuzzle::kPieces; ++i)
+        out << " piece" << i << " " << lab.GetState(i) << "@" << lab.GetPosition(i).x << "," << lab.GetPosition(i).y;
+    const CAlchemyTable& table = CAlchemyTable::GetInstance();
+    out << "\nalchemy_table";
+    for (int i = 0; i < CAlchemyTable::kPlaces; ++i) out << (i ? "," : " ") << table.GetSlotItem(i);
+    const CPotionBrewing& pot = CPotionBrewing::GetInstance();
+    out << " pot " << pot.GetHerbCount() << " potion " << pot.GetPotion() << " left " << table.GetSecondsLeft()
+        << " recipes " << pot.GetRecipeCount() << " found " << pot.CountDiscovered() << "\n";
+    const CAromatherapyPuzzle& burners = CAromatherapyPuzzle::GetInstance();
+    out << "burners";
+    for (int i = 0; i < CAromatherapyPuzzle::kBurners; ++i)
+        out << (i ? "," : " ") << burners.HasHerbs(i) << burners.IsLit(i);
+    out << "\nsharks gone " << CSharksPuzzle::GetInstance().AreSharksGone() << "\n";
     const COrchardPuzzle& orchard = COrchardPuzzle::GetInstance();
     const ruaPoint fruit = orchard.GetFruitPosition();
     out << "orchard fruit " << orchard.GetFruitKind() << " at " << fruit.x << "," << fruit.y << " falling "

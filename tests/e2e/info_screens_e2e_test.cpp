@@ -1,8 +1,9 @@
-// The villager detail and technologies screens as a new player meets them,
-// through the headless driver on the real assets: every button and key of
-// the game screen opens its screen and Done, Escape (and F1) come back; a
-// name typed on the detail screen is kept over closing and starting again; a
-// purchase raises the research levels of the state dump.
+// The info screens as a new player meets them, through the headless driver
+// on the real assets: every button and key of the game screen opens its
+// screen (villager detail, technologies, overview map, collections, puzzles)
+// and Done, Escape (and F1) come back; a name typed on the detail screen is
+// kept over closing and starting again; a purchase raises the research
+// levels of the state dump; a click on the map moves the dump's camera.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/types.h"
 #include "tests/e2e/e2e_support.h"
 #include "tests/support/temp_dir.h"
 
@@ -18,7 +20,12 @@ namespace {
 // The game screen's buttons and the screens' Done button, at their centres.
 constexpr const char* kDetailButton = "737 505";
 constexpr const char* kTechButton = "119 467";
+constexpr const char* kMapButton = "80 426";
+constexpr const char* kCollectionsButton = "99 523";
+constexpr const char* kPuzzlesButton = "139 378";
 constexpr const char* kDoneButton = "69 580";
+constexpr const char* kMenuButton = "202 580";
+constexpr const char* kAwardsTab = "335 580";
 
 std::string RunDriver(const testing_support::TempDir& dir, const std::vector<std::string>& watch, int frames, int* status) {
     std::string command = std::string(HL_DRIVER_PATH) + " --game --frames " + std::to_string(frames) + " --user '" +
@@ -39,6 +46,12 @@ int Selected(const std::string& dump) {
     return std::stoi(m[1]);
 }
 
+ruaPoint CameraOf(const std::string& dump) {
+    std::smatch m;
+    if (!std::regex_search(dump, m, std::regex(R"(camera (-?\d+),(-?\d+))"))) return ruaPoint(-1000, -1000);
+    return ruaPoint(std::stoi(m[1]), std::stoi(m[2]));
+}
+
 std::string NameOf(const std::string& dump, int slot) {
     std::smatch m;
     if (!std::regex_search(dump, m, std::regex("villager " + std::to_string(slot) + " name (\\S*) sex"))) return "?";
@@ -57,6 +70,15 @@ TEST(InfoScreensE2e, EveryButtonAndKeyOpensItsScreenAndDoneOrEscapeComesBack) {
         {std::string("click ") + kTechButton, 4},   {std::string("click ") + kDoneButton, 0},
         {"key 84 116", 4},                          {"key 27 27", 0},
         {"key 84 116", 4},                          {"key 112", 0},
+        {std::string("click ") + kMapButton, 3},    {std::string("click ") + kDoneButton, 0},
+        {"key 77 109", 3},                          {"key 27 27", 0},
+        {std::string("click ") + kCollectionsButton, 16}, {std::string("click ") + kDoneButton, 0},
+        {"key 67 99", 16},                          {"key 27 27", 0},
+        {"key 67 99", 16},                          {"key 112", 0},
+        {std::string("click ") + kPuzzlesButton, 15}, {std::string("click ") + kDoneButton, 0},
+        {"key 80 112", 15},                         {"key 27 27", 0},
+        {"key 80 112", 15},                         {"key 112", 0},
+        {"key 77 109", 3},                          {std::string("click ") + kMenuButton, 1},
     };
     std::vector<std::string> watch = {"scene 1 enter 0"};
     int frame = 640;
@@ -146,6 +168,46 @@ TEST(InfoScreensE2e, APurchaseShowsInTheResearchLine) {
     };
     EXPECT_TRUE(differs(17 + 95 + 20, 158 + 10));
     EXPECT_TRUE(differs(367 + 20, 146 + 2 * 118 + 20));
+}
+
+TEST(InfoScreensE2e, AMapClickMovesTheCameraAndTheMapCollectionsPuzzlesAndAwardsDraw) {
+    testing_support::TempDir dir;
+    int status = -1;
+    std::string out = RunDriver(dir,
+                                {"scene 1 enter 0", "frame 640 dump", "frame 641 key 77 109", "frame 660 shot overview",
+                                 "frame 670 click 400 273", "frame 681 shot fade", "frame 700 dump",
+                                 "frame 710 key 67 99", "frame 730 shot collections", "frame 735 key 27 27",
+                                 "frame 740 key 80 112", "frame 760 shot puzzles",
+                                 std::string("frame 765 click ") + kAwardsTab, "frame 785 shot awards"},
+                                790, &status);
+    ASSERT_EQ(status, 0) << out;
+    std::vector<std::string> dumps = e2e::Dumps(out);
+    ASSERT_EQ(dumps.size(), 2u) << out;
+    EXPECT_NE(CameraOf(dumps[0]), ruaPoint(524, 782)) << dumps[0];
+    // World (1024, 1024) at the view's centre (500, 242), back on the game screen.
+    EXPECT_EQ(Field(dumps[1], "scene"), 0);
+    EXPECT_EQ(CameraOf(dumps[1]), ruaPoint(524, 782)) << dumps[1];
+
+    std::vector<e2e::Picture> shots(5);
+    const char* names[] = {"overview", "fade", "collections", "puzzles", "awards"};
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(e2e::ReadPng(dir.Path() + "/" + names[i] + ".png", &shots[i])) << names[i];
+    auto brightness = [](const e2e::Picture& p, int x, int y) {
+        const uint8_t* c = p.At(x, y);
+        return c[0] + c[1] + c[2];
+    };
+    // The island's meadows in the map's middle; then the same place fading
+    // toward white.
+    const uint8_t* meadow = shots[0].At(300, 300);
+    EXPECT_GT(meadow[1], meadow[2] + 30);
+    EXPECT_GT(brightness(shots[1], 300, 300), brightness(shots[0], 300, 300) + 90);
+    // Each screen its own picture: they differ over most of their middle.
+    for (int a = 2; a < 5; ++a)
+        for (int b = a + 1; b < 5; ++b) {
+            int differ = 0;
+            for (int y = 100; y < 500; y += 10)
+                for (int x = 100; x < 700; x += 10) differ += std::abs(brightness(shots[a], x, y) - brightness(shots[b], x, y)) > 60;
+            EXPECT_GT(differ, 500) << names[a] << " " << names[b];
+        }
 }
 
 }  // namespace

@@ -97,7 +97,10 @@ inline std::vector<uint8_t> WellFormedGame(uint32_t seed, const char* name, uint
     }
     w.I32(kTips.offset + 2944, -1);
     // The puzzle area's stamp, and records of the puzzles that check theirs
-    // in the forms they save back byte for byte.
+    // (or read bytes as flags) in the forms they save back byte for byte: the
+    // hive's honey, the fire's flags and water, the alchemy lab's pieces
+    // hidden or installed on the map, the brewing pot's recipe count, the
+    // sharks' and the burners' flags.
     w.U32(kPuzzles.offset, 685);
     const size_t hive = kPuzzles.offset + 213, orchard = kPuzzles.offset + 321, fire = kPuzzles.offset + 589,
                  huts = kPuzzles.offset + 609;
@@ -118,6 +121,18 @@ inline std::vector<uint8_t> WellFormedGame(uint32_t seed, const char* name, uint
     w.U8(fire, static_cast<uint8_t>(seed & 1));
     w.U8(fire + 1, static_cast<uint8_t>(seed >> 1 & 1));
     w.I32(fire + 16, static_cast<int32_t>(seed % 13));
+    const size_t lab = kPuzzles.offset + 229;
+    for (uint32_t i = 0; i < 5; ++i) {
+        w.I32(lab + 4 * i, static_cast<int32_t>((seed + i) % 2 * 2));
+        w.I32(lab + 20 + 8 * i, static_cast<int32_t>((seed * 211 + i * 401) % 2048));
+        w.I32(lab + 24 + 8 * i, static_cast<int32_t>((seed * 307 + i * 193) % 2048));
+    }
+    w.I32(kPuzzles.offset + 482 + 100, static_cast<int32_t>(seed % 100));
+    // Herbs in the pot and on the table are not saved: a load counts both again.
+    w.I32(kPuzzles.offset + 4 + 8 * 16, 0);
+    w.I32(kPuzzles.offset + 4 + 8 * 17, 0);
+    w.U8(kPuzzles.offset + 417, static_cast<uint8_t>(seed & 1));
+    for (size_t b = 418; b < 430; ++b) w.U8(kPuzzles.offset + b, static_cast<uint8_t>(file[12 + kPuzzles.offset + b] & 1));
     // The statue: a stage, its progress and a place on the map.
     const size_t statue = kPuzzles.offset + 305;
     w.I32(statue, static_cast<int32_t>(seed % 3));

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "platform/gfx/blit.h"
+#include "platform/gfx/blit_kernels.h"
 
 using plat::BlendPixel;
 using plat::BlendWeight;
@@ -43,41 +44,6 @@ TEST(GfxBlit, BlendEndsAndRounding) {
     EXPECT_EQ(plat::MulAlpha(128, 128), 64);
     EXPECT_EQ(plat::PixelToKitColor(0xFFFF), 0x00FFFFFFu);
     EXPECT_EQ(plat::KitColorTo565(0x00FF0000u), 0x001F);  // blue in the high byte
-}
-
-// The vector row kernels against the one-pixel blend, over lengths that
-// exercise both the eight-pixel body and the tail.
-TEST(GfxBlit, RowKernelsMatchThePixelBlend) {
-    std::mt19937 rng(7);
-    for (int n = 0; n < 40; ++n)
-        for (int op : {0, 1, 77, 128, 254, 255}) {
-            std::vector<uint16_t> d(n), s(n), want(n);
-            std::vector<uint32_t> sa(n);
-            for (int i = 0; i < n; ++i) {
-                d[i] = static_cast<uint16_t>(rng());
-                s[i] = static_cast<uint16_t>(rng());
-                // Runs of clear and opaque pixels take the shortcuts.
-                uint8_t a = i % 16 < 8 ? (n % 3 == 0 ? 0 : 255) : static_cast<uint8_t>(rng());
-                sa[i] = SurfaceRGBA::Pack(s[i], a);
-            }
-            std::vector<uint16_t> got = d;
-            plat::BlendRow(got.data(), s.data(), n, static_cast<uint8_t>(op));
-            for (int i = 0; i < n; ++i) want[i] = BlendPixel(d[i], s[i], BlendWeight(static_cast<uint8_t>(op)));
-            EXPECT_EQ(got, want) << "row " << n << " " << op;
-
-            got = d;
-            plat::BlendRowAlpha(got.data(), sa.data(), n, static_cast<uint8_t>(op));
-            for (int i = 0; i < n; ++i) {
-                uint8_t a = plat::MulAlpha(SurfaceRGBA::AlphaOf(sa[i]), static_cast<uint8_t>(op));
-                want[i] = BlendPixel(d[i], s[i], BlendWeight(a));
-            }
-            EXPECT_EQ(got, want) << "alpha " << n << " " << op;
-
-            got = d;
-            plat::FillRow(got.data(), n, 0x7BEF, static_cast<uint8_t>(op));
-            for (int i = 0; i < n; ++i) want[i] = BlendPixel(d[i], 0x7BEF, BlendWeight(static_cast<uint8_t>(op)));
-            EXPECT_EQ(got, want) << "fill " << n << " " << op;
-        }
 }
 
 // Copies clip against both surfaces exactly as a pixel-by-pixel copy would,
@@ -201,4 +167,193 @@ TEST(GfxBlit, EmptySurfacesAndRectanglesDrawNothing) {
     plat::FillRect(empty, {0, 0, 4, 4}, 1);
     plat::DrawLine(empty, 0, 0, 3, 3, 1);
     EXPECT_TRUE(SameSurface(s, Filled(4, 4, 9)));
+}
+
+namespace {
+
+// Rows of every kind the run builder meets: clear gaps and opaque and
+// partial stretches of lengths round the thresholds it folds at, a clear
+// row, an opaque row and a row of partial alpha.
+SurfaceRGBA RunPatterns(int w, int h, uint32_t seed) {
+    SurfaceRGBA s(w, h);
+    std::mt19937 rng(seed);
+    const int lengths[] = {1, 2, 3, 5, 7, 8, 9, 15, 16, 17, 31, 32, 33};
+    for (int y = 0; y < h; ++y) {
+        uint32_t* row = s.Row(y);
+        for (int x = 0; x < w;) {
+            const int kind = y == 0 ? 0 : y == 1 ? 1 : y == 2 ? 2 : static_cast<int>(rng() % 3);
+            const int n = y < 3 ? w : lengths[rng() % 13];
+            for (int i = 0; i < n && x < w; ++i, ++x) {
+                const uint8_t a = kind == 0 ? 0 : kind == 1 ? 255 : static_cast<uint8_t>(1 + rng() % 254);
+                row[x] = SurfaceRGBA::Pack(static_cast<uint16_t>(rng()), a);
+            }
+        }
+    }
+    return s;
+}
+
+Surface16 Noise16(int w, int h, uint32_t seed) {
+    Surface16 s(w, h);
+    std::mt19937 rng(seed);
+    for (int i = 0; i < w * h; ++i) s.Pixels()[i] = static_cast<uint16_t>(rng());
+    return s;
+}
+
+uint16_t AlphaOver(uint16_t d, uint32_t p, uint8_t opacity) {
+    uint8_t a = plat::MulAlpha(SurfaceRGBA::AlphaOf(p), opacity);
+    return a == 0 ? d : BlendPixel(d, SurfaceRGBA::ColourOf(p), BlendWeight(a));
+}
+
+}  // namespace
+
+// The alpha blit goes by each row's runs (skipping clear, copying opaque);
+// pixel for pixel it must give what the plain per-pixel loop gives, wherever
+// the source rectangle cuts the runs or the bands of frame columns, and
+// wherever the destination clips.
+TEST(GfxBlit, AlphaBlitsByRunsMatchThePixelLoop) {
+    SurfaceRGBA src = RunPatterns(120, 9, 3);
+    const Surface16 base = Noise16(100, 12, 4);
+    struct Cut {
+        int band, opacity;
+    };
+    for (Cut c : {Cut{0, 255}, Cut{0, 200}, Cut{0, 1}, Cut{40, 255}, Cut{40, 200}, Cut{17, 255}, Cut{17, 1}}) {
+        src.SetRunBandWidth(c.band);
+        const uint8_t opacity = static_cast<uint8_t>(c.opacity);
+        for (int left = 0; left < 120; left += 7)
+            for (int width : {1, 5, 8, 13, 40, 120})
+                for (int x : {-30, 0, 9, 70}) {
+                    Surface16 got = base, want = base;
+                    plat::BlitAlpha(got, x, 2, src, {left, 0, left + width, 9}, opacity);
+                    for (int sy = 0; sy < 9; ++sy)
+                        for (int sx = left; sx < std::min(left + width, 120); ++sx) {
+                            const int dx = x + sx - left, dy = 2 + sy;
+                            if (dx < 0 || dx >= 100 || dy >= 12) continue;
+                            uint16_t& p = want.Row(dy)[dx];
+                            p = AlphaOver(p, src.Row(sy)[sx], opacity);
+                        }
+                    ASSERT_TRUE(SameSurface(got, want)) << "band " << c.band << " op " << c.opacity << " left "
+                                                        << left << " w " << width << " x " << x;
+                }
+    }
+}
+
+// Scaled, the runs are mapped onto the destination columns: shrinking
+// squeezes gaps and opaque stretches together, enlarging repeats rows.
+TEST(GfxBlit, ScaledAlphaBlitsByRunsMatchThePixelLoop) {
+    SurfaceRGBA src = RunPatterns(120, 9, 5);
+    const Surface16 base = Noise16(160, 30, 6);
+    const Rect dests[] = {{0, 0, 37, 5},    {0, 0, 15, 9},     {3, 0, 27, 9},  {0, 0, 52, 9},
+                          {-20, 2, 140, 20}, {10, 0, 250, 29}, {5, 1, 65, 10}, {150, 0, 170, 9}};
+    const Rect sources[] = {{0, 0, 120, 9}, {13, 2, 77, 8}};
+    for (int band : {0, 40})
+        for (int opacity : {255, 130})
+            for (const Rect& d : dests)
+                for (const Rect& sr : sources) {
+                    src.SetRunBandWidth(band);
+                    Surface16 got = base, want = base;
+                    plat::StretchBlitAlpha(got, d, src, sr, static_cast<uint8_t>(opacity));
+                    const int64_t dw = d.Width(), dh = d.Height(), sw = sr.Width(), sh = sr.Height();
+                    for (int y = std::max(d.top, 0); y < std::min(d.bottom, 30); ++y)
+                        for (int x = std::max(d.left, 0); x < std::min(d.right, 160); ++x) {
+                            const int64_t sx = sr.left + (2 * (x - d.left) + 1) * sw / (2 * dw);
+                            const int64_t sy = sr.top + (2 * (y - d.top) + 1) * sh / (2 * dh);
+                            uint16_t& p = want.Row(y)[x];
+                            p = AlphaOver(p, src.Row(static_cast<int>(sy))[sx], static_cast<uint8_t>(opacity));
+                        }
+                    ASSERT_TRUE(SameSurface(got, want)) << "band " << band << " op " << opacity << " dest "
+                                                        << d.left << "," << d.right << " src " << sr.left;
+                }
+}
+
+// Runs are built from the pixels when first needed; writing the pixels
+// afterwards is seen by the next blit.
+TEST(GfxBlit, AlphaBlitsSeePixelsWrittenAfterTheFirstBlit) {
+    SurfaceRGBA src(16, 1);
+    Surface16 dst = Filled(16, 1, 0);
+    plat::BlitAlpha(dst, 0, 0, src, {0, 0, 16, 1});  // all clear
+    EXPECT_TRUE(SameSurface(dst, Filled(16, 1, 0)));
+    for (int x = 0; x < 16; ++x) src.Row(0)[x] = SurfaceRGBA::Pack(0x1234, 255);
+    plat::BlitAlpha(dst, 0, 0, src, {0, 0, 16, 1});
+    EXPECT_TRUE(SameSurface(dst, Filled(16, 1, 0x1234)));
+}
+
+namespace {
+
+// Every kernel of a table against the one-pixel blend, over lengths that
+// take the short-row padding, the vector body and the overlapping last step;
+// then the run kernels over rows of every kind of run, cut anywhere.
+void ExpectKernelsMatchThePixelBlend(const plat::BlitKernels& k) {
+    std::mt19937 rng(7);
+    for (int n = 0; n < 70; ++n)
+        for (int op : {0, 1, 77, 128, 254, 255}) {
+            std::vector<uint16_t> d(n), s(n), want(n);
+            std::vector<uint32_t> sa(n), so(n);
+            for (int i = 0; i < n; ++i) {
+                d[i] = static_cast<uint16_t>(rng());
+                s[i] = static_cast<uint16_t>(rng());
+                // Runs of clear and opaque pixels take the shortcuts.
+                uint8_t a = i % 16 < 8 ? (n % 3 == 0 ? 0 : 255) : static_cast<uint8_t>(rng());
+                sa[i] = SurfaceRGBA::Pack(s[i], a);
+                so[i] = SurfaceRGBA::Pack(s[i], 255);
+            }
+            const uint8_t o = static_cast<uint8_t>(op);
+            std::vector<uint16_t> got = d;
+            k.blendRow(got.data(), s.data(), n, o);
+            for (int i = 0; i < n; ++i) want[i] = BlendPixel(d[i], s[i], BlendWeight(o));
+            EXPECT_EQ(got, want) << k.name << " row " << n << " " << op;
+
+            got = d;
+            k.blendRowAlpha(got.data(), sa.data(), n, o);
+            for (int i = 0; i < n; ++i) want[i] = AlphaOver(d[i], sa[i], o);
+            EXPECT_EQ(got, want) << k.name << " alpha " << n << " " << op;
+
+            got = d;
+            k.blendRowOpaque(got.data(), so.data(), n, o);
+            for (int i = 0; i < n; ++i) want[i] = AlphaOver(d[i], so[i], o);
+            EXPECT_EQ(got, want) << k.name << " opaque " << n << " " << op;
+
+            got = d;
+            k.copyRowOpaque(got.data(), so.data(), n);
+            EXPECT_EQ(got, s) << k.name << " copy " << n;
+
+            got = d;
+            k.fillRow(got.data(), n, 0x7BEF, o);
+            for (int i = 0; i < n; ++i) want[i] = BlendPixel(d[i], 0x7BEF, BlendWeight(o));
+            EXPECT_EQ(got, want) << k.name << " fill " << n << " " << op;
+        }
+
+    SurfaceRGBA src = RunPatterns(90, 12, 9);
+    const Surface16 base = Noise16(90, 12, 10);
+    for (int band : {0, 30})
+        for (int op : {255, 90}) {
+            src.SetRunBandWidth(band);
+            const plat::AlphaRuns& runs = static_cast<const SurfaceRGBA&>(src).Runs();
+            const int bandWidth = runs.BandWidth();
+            for (int lo = 0; lo < 90; lo += 3)
+                for (int hi = lo + 1; hi <= std::min(90, (lo / bandWidth + 1) * bandWidth); hi += 4) {
+                    const int b = lo / bandWidth;
+                    Surface16 got = base, want = base;
+                    k.blendRunRows(got.Row(0) + lo, got.Pitch(), src.Row(0), src.Pitch(), runs.Data(),
+                                   runs.Starts(b, 0), 12, lo, hi, static_cast<uint8_t>(op));
+                    for (int y = 0; y < 12; ++y)
+                        for (int x = lo; x < hi; ++x)
+                            want.Row(y)[x] = AlphaOver(want.Row(y)[x], src.Row(y)[x], static_cast<uint8_t>(op));
+                    ASSERT_TRUE(SameSurface(got, want))
+                        << k.name << " band " << band << " op " << op << " lo " << lo << " hi " << hi;
+                }
+        }
+}
+
+}  // namespace
+
+TEST(GfxBlitKernels, PlainKernelsMatchThePixelBlend) { ExpectKernelsMatchThePixelBlend(plat::ScalarKernels()); }
+
+TEST(GfxBlitKernels, Sse2KernelsMatchThePixelBlend) {
+    if (!plat::Sse2Kernels()) GTEST_SKIP() << "this build has no SSE2 kernels";
+    ExpectKernelsMatchThePixelBlend(*plat::Sse2Kernels());
+}
+
+TEST(GfxBlitKernels, Avx2KernelsMatchThePixelBlend) {
+    if (!plat::Avx2Kernels()) GTEST_SKIP() << "this CPU has no AVX2: its kernels are not tried";
+    ExpectKernelsMatchThePixelBlend(*plat::Avx2Kernels());
 }

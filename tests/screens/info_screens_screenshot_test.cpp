@@ -1,24 +1,37 @@
-// Screenshots of the villager detail and technologies screens drawn with the
-// generated pictures and villager sprites, written to the build folder
-// (screenshots/) for looking at: a child with its parents, a pregnant adult
-// with skills and a preference, and the technologies with owned levels, a
-// faction's sunbeam and petals. Skipped when the asset set was not generated.
+// Screenshots of the info screens drawn with the generated pictures and
+// villager sprites, written to the build folder (screenshots/) for looking
+// at: a child with its parents, a pregnant adult with skills and a
+// preference; the technologies with owned levels, a faction's sunbeam and
+// petals; the overview map with villagers, birds, sharks, map stamps and
+// clouds, and again in its white fade; the collections with pieces and two
+// keys found; the puzzle grid with solved cells; the awards with some
+// earned. Skipped when the asset set was not generated.
 #include <filesystem>
 #include <string>
 
 #include "engine/base_control.h"
+#include "engine/input.h"
 #include "game/research_levels.h"
 #include "game/scene_ids.h"
 #include "game/status_line.h"
 #include "game/tech_points.h"
 #include "platform/gfx/png_writer.h"
 #include "platform/os/random.h"
+#include "screens/collections_scene.h"
 #include "screens/detail_scene.h"
 #include "screens/meter_painter.h"
+#include "screens/overview_scene.h"
+#include "screens/puzzles_scene.h"
 #include "screens/tech_scene.h"
+#include "sim/progress/awards.h"
+#include "sim/progress/collections.h"
 #include "sim/progress/tip_manager.h"
+#include "sim/puzzles/puzzle_manager.h"
 #include "sim/villagers/villager_manager.h"
+#include "sim/world/birds.h"
+#include "sim/world/map_overlays.h"
 #include "sim/world/particles.h"
+#include "sim/world/sharks.h"
 #include "tests/screens/screens_fixture.h"
 
 namespace {
@@ -116,6 +129,73 @@ TEST_F(InfoScreensShot, TechnologiesWithLevelsAndTheChosenFaction) {
     Shoot(*scene, 120, "tech_levels.png");
     scene->SetActive(false);
     CTechScene::Destroy();
+}
+
+TEST_F(InfoScreensShot, TheOverviewMapWithItsLifeAndItsFade) {
+    for (int i = 0; i < 30; ++i) {
+        CVillager* v = Make(i, i % 2, i < 6 ? 150 : 500, "Kai");
+        v->SetFeetPoint(900 + (i % 6) * 40, 800 + (i / 6) * 35);
+    }
+    CBirds& birds = CBirds::GetInstance();
+    birds.LoadImages();
+    birds.Reset();
+    for (int i = 0; i < 5; ++i) birds.AddBird(1150 + i * 30, 700 + (i % 2) * 20, false);
+    CSharks& sharks = CSharks::GetInstance();
+    sharks.LoadImage();
+    sharks.Clear();
+    for (int i = 0; i < 4; ++i) sharks.Add(1150 + i * 150, 50);
+    CMapOverlays& overlays = CMapOverlays::GetInstance();
+    overlays.LoadImages();
+    overlays.Rebuild();
+    game->SetSpeedSetting(6 + 999);  // the village stands for the picture
+    game->SetSceneState(eScene_Overview);
+    {
+        COverviewScene scene;
+        scene.SetActive(true);
+        Shoot(scene, 3, "overview.png");
+        scene.OnMouse(eMouse_Down, 400, 273);
+        Shoot(scene, 12, "overview_fade.png");
+        scene.SetActive(false);
+    }
+    game->SetSpeedSetting(6);
+    birds.Reset();
+    sharks.Clear();
+    overlays.Clear();
+}
+
+TEST_F(InfoScreensShot, CollectionsPuzzlesAndAwards) {
+    // Pieces of every tier in each set, and two keys.
+    uint8_t region[CCollections::kRegionSize] = {};
+    for (int i = 0; i < 48; i += 1 + i % 3) region[i * 4] = 1;
+    ASSERT_TRUE(CCollections::GetInstance().Load(region, sizeof region));
+    CPuzzleManager& puzzles = CPuzzleManager::GetInstance();
+    puzzles.ResetAll();
+    for (int id : {ePuzzle_FirstChief, ePuzzle_WeatherDance, ePuzzle_Orchard, ePuzzle_AshKey, ePuzzle_ClamKey,
+                   ePuzzle_SunDisk})
+        while (!puzzles.IsComplete(id)) puzzles.Advance(id);
+    CAwards& awards = CAwards::GetInstance();
+    for (int id : {eAbundantSecurity, eFertile, eTechWonders}) awards.Award(id);
+
+    game->SetSceneState(eScene_Collections);
+    CCollectionsScene* collections = CCollectionsScene::Create();
+    collections->SetActive(true);
+    collections->OnMouse(eMouse_Move, 300 + 10, 250);  // over the keys
+    Shoot(*collections, 3, "collections.png");
+    collections->SetActive(false);
+    CCollectionsScene::Destroy();
+
+    game->SetSceneState(eScene_Puzzles);
+    CPuzzlesScene* page = CPuzzlesScene::Create();
+    page->SetActive(true);
+    Shoot(*page, 3, "puzzles.png");
+    page->OnEvent(eEvent_Clicked, CPuzzlesScene::eButton_AwardsTab);
+    Shoot(*page, 3, "awards.png");
+    page->SetActive(false);
+    CPuzzlesScene::Destroy();
+
+    CCollections::GetInstance().Reset();
+    puzzles.ResetAll();
+    awards.Reset();
 }
 
 }  // namespace

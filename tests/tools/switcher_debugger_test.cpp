@@ -7,6 +7,7 @@
 
 #include "engine/input.h"
 #include "tests/tools/tools_fixture.h"
+#include "tools/behavior_editor.h"
 #include "tools/content_map_editor.h"
 #include "tools/developer_tools.h"
 #include "tools/waypoint_editor.h"
@@ -60,9 +61,7 @@ TEST_F(TestSwitcher, FunctionKeysOpenCloseAndReplaceAndAnEditorComesBackAsItWasL
 
     // F3 opens its editor over any other and closes it again.
     EXPECT_TRUE(s.OnKeyDown(eToolKey_F3));
-    ASSERT_NE(s.GetOpen(), nullptr);
-    EXPECT_NE(s.GetOpen(), &map);
-    EXPECT_NE(s.GetOpen(), waypoints);
+    EXPECT_EQ(s.GetOpen(), &CBehaviorEditor::GetInstance());
     EXPECT_TRUE(s.OnKeyDown(eToolKey_F3));
     EXPECT_EQ(s.GetOpen(), nullptr);
 }

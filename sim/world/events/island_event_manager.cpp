@@ -2,6 +2,7 @@
 
 #include "engine/game.h"
 #include "sim/villagers/villager_manager.h"
+#include "sim/world/events/choice_events.h"
 #include "sim/world/events/island_event.h"
 #include "sim/world/events/island_event_dialog.h"
 #include "sim/world/events/simple_events.h"
@@ -16,7 +17,7 @@ constexpr int kHelpPercent = 15;
 constexpr int kCrystalBelow = 30;
 constexpr int kCanoeBelow = 60;
 
-// The class of each id; an id whose class is not in the game stays empty.
+// The class of each id.
 CIslandEvent* MakeEvent(int id) {
     switch (id) {
         case 1: return new CTsunamiEvent;
@@ -33,6 +34,38 @@ CIslandEvent* MakeEvent(int id) {
         case 12: return new CBlessingsDayEvent;
         case 13: return new CMiraculousBloomEvent;
         case 14: return new CTheReflectionInTheWaterEvent;
+        case 15: return new CDaredevilEvent;
+        case 16: return new CGhostlyNatureDreamEvent;
+        case 17: return new CGhostlyMagicDreamEvent;
+        case 18: return new CXtalOfReflectionsEvent;
+        case 19: return new CBitterBrownBeansScience1Event;
+        case 20: return new CBitterBrownBeansScience2Event;
+        case 21: return new CAncientTabletScience1Event;
+        case 22: return new CAncientTabletScience2Event;
+        case 23: return new CTheLowTideEvent;
+        case 24: return new CAntsAndGranaryEvent;
+        case 25: return new CTheGreenPearlEvent;
+        case 26: return new CTheBluePearlEvent;
+        case 27: return new CTheLazyApprenticeEvent;
+        case 28: return new CTheOmenInTheCloudsEvent;
+        case 29: return new CThePlayfulOttersEvent;
+        case 30: return new CTheAntHillEvent;
+        case 31: return new CTheRedStarfishEvent;
+        case 32: return new CTheBlueStarfishEvent;
+        case 33: return new CTheAntInTheBedEvent;
+        case 34: return new CTheLoversFemaleEvent;
+        case 35: return new CTheLoversMaleEvent;
+        case 36: return new CTheMedicalEmergencyEvent;
+        case 37: return new CTheQuartzPhialEvent;
+        case 38: return new CTheObsidianPhialEvent;
+        case 39: return new CTheAmberPhialEvent;
+        case 40: return new CTheMangoAndThePapayaEvent;
+        case 41: return new CTheCrateOfMangosPapayasAndBananasEvent;
+        case 42: return new CTheBeeEvent;
+        case 43: return new CTheNoisyBirdEvent;
+        case 44: return new CTheHoleInTheHutEvent;
+        case 45: return new CTheRoyalJellyEvent;
+        case 46: return new CTheShootingStarEvent;
         case 47: return new CTheChiefsAddressEvent;
         case 48: return new CTheRainySeasonEvent;
         case 49: return new CTheColdSnapEvent;
@@ -42,6 +75,7 @@ CIslandEvent* MakeEvent(int id) {
         case 53: return new CTheStingingJellyfishEvent;
         case 54: return new CTheMushroomCelebrationEvent;
         case 55: return new CTheYellowGeckosEvent;
+        case 56: return new CTheReturnOfBigglesEvent;
         case 57: return new CAnotherBarrelOBabiesEvent;
         default: return nullptr;
     }

@@ -1,54 +1,15 @@
 #include "sim/world/events/simple_events.h"
 
-#include "engine/game.h"
-#include "game/food_store.h"
 #include "game/statistics.h"
-#include "game/tech_points.h"
 #include "sim/island_queries.h"
 #include "sim/puzzles/puzzle_manager.h"
-#include "sim/villagers/villager_manager.h"
-#include "sim/world/weather.h"
+#include "sim/world/events/event_effects.h"
+
+using namespace island_events;
 
 namespace {
 
-// Group masks: children, adults (for group starts the pregnant too), elders.
-constexpr int kChildren = 1;
-constexpr int kAdults = 2;
-constexpr int kAnyVillager = 7;
-constexpr int kEitherSex = -1;
-
-// The behaviours the events start.
-constexpr BehaviorId kHonoringDead = 10;
-constexpr BehaviorId kGoToSchool = 56;
-constexpr BehaviorId kLecture = 57;
-constexpr BehaviorId kPlayInLab = 59;
-constexpr BehaviorId kBlessingsDay = 64;
-constexpr BehaviorId kMarundaDay = 66;
-constexpr BehaviorId kStompAnts = 68;
-constexpr BehaviorId kHidingInHut = 69;
-constexpr BehaviorId kSneezing = 101;
-constexpr BehaviorId kUnsure = 123;
-constexpr BehaviorId kStungByJellyfish = 162;
-constexpr BehaviorId kTryGetWarm = 166;
-
 constexpr int kFoodPerVillager = 10;
-
-CVillagerManager& Village() { return CVillagerManager::GetInstance(); }
-CFoodStore& Food() { return CFoodStore::GetInstance(); }
-CTechPoints& Tech() { return CTechPoints::GetInstance(); }
-CWeather& Weather() { return CWeather::GetInstance(); }
-
-// Living villagers of the groups and sex (the pregnant adults not among
-// them); the picker's draw is made as it always is.
-int Count(int groups, int sex, bool excludeChief) {
-    int n = 0;
-    Village().PickRandomVillager(groups, sex, excludeChief, &n);
-    return n;
-}
-
-void AllStart(BehaviorId behavior, int groups) { Village().StartBehaviorForGroup(behavior, groups, kEitherSex, nullptr); }
-
-int AtMost(int amount, int total) { return amount < total ? amount : total; }
 
 // A feast costs ten food a head, whatever the store holds.
 void PayForFeast() { Food().Adjust(-kFoodPerVillager * Count(kAnyVillager, kEitherSex, false)); }

@@ -44,7 +44,8 @@ CBehaviorArgs BlockFor(int id) {
 // Groups whose scripts come from several pieces of work: the ids written so
 // far, which must be there; the group's others may not be yet.
 const std::map<std::string, std::set<int>> kPartlyWritten = {
-    {"puzzle work", {110, 114, 116, 117, 120, 121, 124, 125, 126, 127, 128, 147, 167, 176, 177, 197, 198, 199}},
+    {"puzzle work", {110, 114, 116, 117, 120, 121, 124, 125, 126, 127, 128, 147, 167, 174, 175, 176, 177, 189, 197,
+                     198, 199}},
 };
 
 bool GroupWritten(const Group& g) {
@@ -76,7 +77,7 @@ TEST(BehaviorLedger, EveryIdHasItsPlace) {
             EXPECT_EQ(table.TakesParams(id), kWithParams.count(id) == 1) << id;
         }
     }
-    for (const char* mine : {"reactions", "chief", "children", "chores"})
+    for (const char* mine : {"reactions", "chief", "children", "chores", "potions"})
         for (const Group& g : Groups())
             if (!std::strcmp(g.name, mine)) {
                 EXPECT_TRUE(GroupWritten(g)) << mine;
@@ -142,7 +143,7 @@ TEST_F(AllScriptsTest, EveryWrittenScriptRunsForEveryKindOfVillager) {
             }
         }
     }
-    EXPECT_GE(ran.size(), size_t{23 + 12 + 13 + 19 + 5});
+    EXPECT_GE(ran.size(), size_t{23 + 12 + 13 + 19 + 5 + 24 + 3});
     // Most plans are carried out to their end within the minute and a half.
     EXPECT_GT(finished, runs / 3) << finished << " of " << runs;
 }

@@ -117,6 +117,11 @@ TEST_F(HutsPuzzleTest, TheLastStepCelebratesWithItsTipAndTheChimneySmokes) {
     EXPECT_EQ(chimney->position.x, 1025 + 118);
     EXPECT_EQ(chimney->position.y, 870 + 23);
     EXPECT_EQ(chimney->rate, 20);
+    // The saved game holds the emitter's plain slot number, not the handle.
+    std::vector<uint8_t> withSmoke(80);
+    ASSERT_EQ(huts.Save(withSmoke.data(), 80), 80);
+    EXPECT_EQ(ByteReader(withSmoke.data(), withSmoke.size()).I32(12),
+              CParticleEmitters::Handles::SlotOf(huts.GetHut(0).chimney));
 
     // A second builder's step on the finished hut: no second feast.
     neighbour->StartBehavior(-1);

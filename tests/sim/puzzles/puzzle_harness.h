@@ -23,7 +23,8 @@
 //   (their item handlers always listen), tips, awards, collections,
 //   statistics, food and tech points, sunny dry weather, and no particles,
 //   emitters or positional sounds;
-// - the tip manager's bubbles recorded instead of shown (Bubbles);
+// - the tip manager's bubbles recorded instead of shown (Bubbles), and the
+//   tips still waiting for a screen (PendingTips);
 // - the sprite keys an object queues, in drawing order (QueuedKeys).
 // RecordingPuzzle counts every call the manager makes, for the manager's own
 // tests and for a puzzle's neighbours.
@@ -40,15 +41,20 @@
 #include "sim/progress/awards.h"
 #include "sim/progress/collections.h"
 #include "sim/progress/tip_manager.h"
+#include "sim/puzzles/alchemy_lab_puzzle.h"
+#include "sim/puzzles/alchemy_table.h"
+#include "sim/puzzles/aromatherapy_puzzle.h"
 #include "sim/puzzles/beehive_puzzle.h"
 #include "sim/puzzles/building_plans.h"
 #include "sim/puzzles/door_keys_puzzle.h"
 #include "sim/puzzles/fire_puzzle.h"
+#include "sim/puzzles/potion_brewing.h"
 #include "sim/puzzles/huts_puzzle.h"
 #include "sim/puzzles/orchard_puzzle.h"
 #include "sim/puzzles/princess_statue_puzzle.h"
 #include "sim/puzzles/puzzle_manager.h"
 #include "sim/puzzles/rain_lift_puzzle.h"
+#include "sim/puzzles/sharks_puzzle.h"
 #include "sim/puzzles/sun_disk_puzzle.h"
 #include "sim/puzzles/weather_dance_puzzle.h"
 #include "sim/world/particles.h"
@@ -122,6 +128,23 @@ protected:
         draws = std::make_unique<testing_support::ScriptedDraws>(values);
         return *draws;
     }
+    // Puts the object in its place in the manager and starts a new game.
+    template <class T>
+    T& Install(int object, T& puzzle) {
+        CPuzzleManager::GetInstance().SetObject(object, &puzzle);
+        CPuzzleManager::GetInstance().ResetAll();
+        return puzzle;
+    }
+    // The tips queued for a screen and not yet shown, in slot order.
+    static std::vector<int> PendingTips() {
+        std::vector<int> tips;
+        for (int slot = 0; slot < CTipManager::kPendingSlots; ++slot) {
+            int key = -1, tip = 0;
+            CTipManager::GetInstance().GetPending(slot, &key, &tip);
+            if (key != -1) tips.push_back(tip);
+        }
+        return tips;
+    }
     CVillager* Child(int slot, int feetX, int feetY, int age = 200) { return Adult(slot, feetX, feetY, age); }
     CVillager* Elder(int slot, int feetX, int feetY) { return Adult(slot, feetX, feetY, 1100); }
 
@@ -154,6 +177,11 @@ protected:
         CFirePuzzle::GetInstance().Reset();
         CBeehivePuzzle::GetInstance().Reset();
         CWeatherDancePuzzle::GetInstance().Reset();
+        CAlchemyLabPuzzle::GetInstance().Reset();
+        CSharksPuzzle::GetInstance().Reset();
+        CAromatherapyPuzzle::GetInstance().Reset();
+        CPotionBrewing::GetInstance().Reset();
+        CAlchemyTable::GetInstance().Reset();
         COrchardPuzzle::GetInstance().Reset();
         CHutsPuzzle::GetInstance().Reset();
         CPrincessStatuePuzzle::GetInstance().Reset();

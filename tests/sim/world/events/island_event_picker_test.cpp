@@ -200,25 +200,24 @@ TEST_F(PickerTest, AChoiceEventAskedForItsVillagerFirstRunsItsCondition) {
     EXPECT_EQ(simple.conditions, 0);
 }
 
-TEST(IslandEventTable, TheSimpleEventsStandAtTheirIdsAndTheRestWaitsForItsClasses) {
+TEST(IslandEventTable, EveryIdHasItsEventAndOnlyTheTwoChoiceIdsOfferChoices) {
     CIslandEventManager::Destroy();
     CIslandEventManager& events = CIslandEventManager::Get();
     const std::vector<int> simple = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 47, 48, 49, 50, 51, 52, 53, 54, 55, 57};
     EXPECT_EQ(events.GetEvent(0), nullptr);
     EXPECT_EQ(events.GetEvent(58), nullptr);
     EXPECT_EQ(events.GetEvent(-1), nullptr);
-    int found = 0;
+    int choices = 0;
     for (int id = 1; id <= 57; ++id) {
         CIslandEvent* e = events.GetEvent(id);
+        ASSERT_NE(e, nullptr) << id;
         const bool isSimple = std::find(simple.begin(), simple.end(), id) != simple.end();
-        EXPECT_EQ(e != nullptr, isSimple) << id;
-        if (!e) continue;
-        ++found;
-        EXPECT_FALSE(e->HasChoices()) << id;
+        EXPECT_EQ(e->HasChoices(), !isSimple) << id;
         EXPECT_EQ(e->GetAmount(), 0) << id;
         EXPECT_EQ(e->GetDescriptionId(), e->GetTitleId() + 1) << id;
+        if (!isSimple) ++choices;
     }
-    EXPECT_EQ(found, 24);
+    EXPECT_EQ(choices, 33);
     EXPECT_STREQ(CTextManager::GetInstance()->GetString(events.GetEvent(52)->GetTitleId()), "\"Thick as Pea Soup\"");
     EXPECT_STREQ(CTextManager::GetInstance()->GetString(events.GetEvent(57)->GetTitleId()),
                  "Another One of Those Barrels ");

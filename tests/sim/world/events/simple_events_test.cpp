@@ -14,11 +14,13 @@
 #include "sim/world/events/island_event_dialog.h"
 #include "sim/world/events/island_event_manager.h"
 #include "sim/world/events/simple_events.h"
-#include "tests/sim/puzzles/puzzle_harness.h"
+#include "tests/sim/world/events/event_fixture.h"
 
 namespace {
 
-constexpr int kChild = 200, kAdult = 400, kElder = 1100;
+using event_test::kAdult;
+using event_test::kChild;
+using event_test::kElder;
 
 // The slots in the order a stand-in script was started for them.
 std::vector<int>& StartOrder() {
@@ -38,65 +40,7 @@ void Tenth() {
     v->Create(1, -1, 0, 0, kAdult, nullptr, nullptr, 0, 0, 0, 0, 0, 0, false);
 }
 
-class SimpleEventsTest : public puzzle_test::PuzzleHarness {
-protected:
-    void SetUp() override {
-        PuzzleHarness::SetUp();
-        ForgetBehaviors();
-    }
-    void TearDown() override {
-        ForgetBehaviors();
-        CFirePuzzle::GetInstance().Reset();
-        CBeehivePuzzle::GetInstance().Reset();
-        CIslandEventManager::Destroy();
-        CRosterOfTheDead::GetInstance().Clear();
-        PuzzleHarness::TearDown();
-    }
-    // A slot's reset keeps the behaviour id it had: none is left from before.
-    static void ForgetBehaviors() {
-        for (int s = 0; s < CVillagerManager::kSlots; ++s) Village().GetVillager(s)->StartBehavior(-1);
-    }
-    // The real generator again, for making villagers.
-    void RealDraws() { draws.reset(); }
-    // After the scripted draws, values that differ from draw to draw: a new
-    // villager's likes are drawn until they differ.
-    static void ThenVaried(testing_support::ScriptedDraws& scripted) {
-        for (int v = 1; v <= 400; ++v) scripted.Then({v});
-    }
-    static CIslandEvent* Event(int id) { return CIslandEventManager::Get().GetEvent(id); }
-    // The event's dialog as the player sees it: its text, then OK.
-    static std::string Show(int id) {
-        CIslandEventDialog dialog(Event(id));
-        EXPECT_TRUE(dialog.IsReady()) << id;
-        const std::string text = dialog.GetText();
-        dialog.OnEvent(eEvent_Clicked, CIslandEventDialog::eButton_OK);
-        return text;
-    }
-    // n villagers of that age from the slot on, men and women in turn.
-    void Villagers(int first, int n, int age) {
-        for (int i = 0; i < n; ++i) {
-            CVillager* v = Adult(first + i, 1000 + 8 * (first + i), 1000, age);
-            v->GetIdentity().SetSex(i % 2);
-        }
-    }
-    static int Food() { return CFoodStore::GetInstance().GetTotal(); }
-    static int Tech() { return CTechPoints::GetInstance().GetTotal(); }
-    static void SetFood(int total) { CFoodStore::GetInstance().Adjust(total - Food()); }
-    static void SetTech(int total) { CTechPoints::GetInstance().Adjust(total - Tech()); }
-    static CWeather& Weather() { return CWeather::GetInstance(); }
-    // The slots whose villager is in the behaviour.
-    static std::vector<int> In(BehaviorId behavior) {
-        std::vector<int> slots;
-        for (int s = 0; s < CVillagerManager::kSlots; ++s)
-            if (Village().IsSlotInUse(s) && Village().GetVillager(s)->GetBehavior() == behavior) slots.push_back(s);
-        return slots;
-    }
-    static std::vector<int> Range(int first, int n) {
-        std::vector<int> slots;
-        for (int i = 0; i < n; ++i) slots.push_back(first + i);
-        return slots;
-    }
-};
+class SimpleEventsTest : public event_test::EventTest {};
 
 TEST_F(SimpleEventsTest, ThePlagueOfAntsTakesAtMostTheStoreAndGrowsWithTheVillage) {
     struct Case {
