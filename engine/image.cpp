@@ -97,8 +97,7 @@ int ruaSurface::GetHeight() const {
 bool ruaSurface::IsOpaqueAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= GetWidth() || y >= GetHeight()) return false;
     if (!alpha_ || !rgba_) return true;
-    const plat::SurfaceRGBA& pixels = *rgba_;
-    return (pixels.Row(y)[x] & 0xFFFF) != 0;
+    return (rgba_->At(x, y) & 0xFFFF) != 0;
 }
 
 ruaImage::ruaImage(const char* fileName) : ruaImage(fileName, 0) {}
@@ -121,7 +120,7 @@ void ruaImage::PrepareRuns(ruaSurface* surface, int frameWidth) {
     plat::SurfaceRGBA* rgba = surface ? surface->GetRgbaSurface() : nullptr;
     if (!rgba) return;
     rgba->SetRunBandWidth(frameWidth);
-    static_cast<const plat::SurfaceRGBA*>(rgba)->Runs();
+    rgba->Compact();
 }
 
 ruaImageStrip::ruaImageStrip(const char* fileName, int frameCount)

@@ -59,7 +59,8 @@ public:
 protected:
     // Loads the picture as columns frames side by side (0 or 1: one picture)
     // and prepares its alpha runs per frame column, as part of loading
-    // rather than of the first frame that draws it.
+    // rather than of the first frame that draws it; the picture then keeps
+    // only the pixels of its runs.
     ruaImage(const char* fileName, int columns);
     static void PrepareRuns(ruaSurface* surface, int frameWidth);
 
