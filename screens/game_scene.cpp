@@ -302,6 +302,13 @@ void CGameScene::Tick() {
     if (!IsStopped()) CPuzzleManager::GetInstance().UpdateAll();
     // 5. The slow tick.
     uint32_t wall = getTimeSeconds();
+    // A wall clock set back leaves the timer ahead by all the time it went
+    // back, and the slow tick (aging, island events, the tutorial) would
+    // wait that out: it runs now, and the jump is reported.
+    if (slowTickTimer_ > wall + kSlowTickGap) {
+        if (ruaLog* log = ruaLog::Get()) log->Printf("Seconds Timer out of bounds!");
+        slowTickTimer_ = 0;
+    }
     if (wall > slowTickTimer_) SlowTick(wall);
     // 6. The status line.
     if (IsStopped())

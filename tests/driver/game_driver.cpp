@@ -42,6 +42,7 @@
 #include "sim/world/birds.h"
 #include "sim/world/sharks.h"
 #include "sim/world/weather.h"
+#include "tests/driver/player_view.h"
 
 namespace hl_driver {
 
@@ -114,7 +115,7 @@ bool ParseWatch(const std::vector<std::string>& lines, std::vector<WatchCommand>
         } else if (ok && c.action == "drag") {
             ok = static_cast<bool>(in >> c.a >> c.b >> c.c >> c.d);
         } else if (ok && c.action == "jump") {
-            ok = (in >> c.a) && c.a >= 0;
+            ok = static_cast<bool>(in >> c.a);
         } else if (ok && (c.action == "points" || c.action == "food")) {
             ok = (in >> c.a) && c.a >= 0;
         } else if (ok && (c.action == "focus" || c.action == "enter")) {
@@ -125,7 +126,7 @@ bool ParseWatch(const std::vector<std::string>& lines, std::vector<WatchCommand>
         } else if (ok && c.action == "job") {
             ok = (in >> c.a >> c.b) && c.a >= 0 && c.a < CVillagerManager::kSlots && c.b >= 0;
         } else if (ok) {
-            ok = c.action == "dump" || c.action == "close";
+            ok = c.action == "dump" || c.action == "close" || c.action == "event";
         }
         if (!ok) {
             if (error) *error = raw;
@@ -192,6 +193,8 @@ void GameWatch::OnFrame(const plat::Surface16& screen, int frame) {
                 clock->SetWallSeconds(clock->WallSeconds() + c.a);
         } else if (c.action == "focus") {
             host.FocusAt(now, c.a != 0);
+        } else if (c.action == "event") {
+            ForceIslandEventNow();
         } else if (c.action == "points") {
             // A harness shortcut to the tech points a long game would earn.
             CTechPoints& points = CTechPoints::GetInstance();
@@ -256,6 +259,7 @@ void DumpState(std::ostream& out, int frame) {
     DumpProgress(out);
     DumpCreatures(out);
     DumpVillagers(out);
+    DumpPlayerView(out);
     out << "[end]\n";
 }
 
@@ -367,6 +371,7 @@ int RunGameFrom(const std::string& gameDir, std::ostream& out, bool editors) {
     // The editors program has a per-user folder of its own name.
     plat::SetExePathOverride(gameDir + (editors ? "/hamletta-editors" : "/hamletta"));
     if (editors) InstallEditors();
+    InstallDialogWatch();
     out << "user_folder " << plat::UserFolder() << "\n";
     int status = RunGame();
     out << "exit " << status << "\n";

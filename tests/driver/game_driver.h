@@ -20,7 +20,10 @@
 //             press X Y | move X Y | release X Y   one step of the pointer
 //             drag X1 Y1 X2 Y2  press at the first point, move to the second over
 //                             a third of a second (ten frames), release there
-//             jump SECONDS    the wall clock leaps on (time spent away)
+//             jump SECONDS    the wall clock leaps on (time spent away), or
+//                             back for a negative number (a clock set back)
+//             event           the next island event is due now (the game
+//                             screen shows one at its next slow tick)
 //             focus 0|1       the window loses or gains the keyboard focus
 //             enter SCENE     the current screen leaves for that scene state, as
 //                             its own buttons would (a shortcut past screens
@@ -72,8 +75,8 @@ private:
 };
 
 // The state dump: frame, scene state, loading stage, a few of the game's
-// numbers, the settings record in memory, one "key value" line each, and a
-// line per villager in use.
+// numbers, the settings record in memory, one "key value" line each, a
+// line per villager in use, then what a player sees besides (player_view.h).
 void DumpState(std::ostream& out, int frame);
 // The settings file: its size and, when it reads as one, its fields.
 void DumpSettingsFile(std::ostream& out, const std::string& path);

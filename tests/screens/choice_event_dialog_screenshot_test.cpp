@@ -2,7 +2,9 @@
 // every choice label fits between the lashings of its wide button, and the
 // dialogs with the longest labels are written before and after their choice
 // to the build folder (screenshots/) for looking at. Skipped when the asset
-// set was not generated.
+// set was not generated. The village's sprites are not loaded (they would
+// outlive this test's pictures), so no portrait is drawn here; the driver's
+// screenshots of the game show them.
 #include <filesystem>
 #include <string>
 
@@ -28,16 +30,13 @@ protected:
         const char* build = std::getenv("HL_BUILD_DIR");
         buildDir = build ? build : ".";
         const std::string built = buildDir + "/game/images/";
-        if (!std::filesystem::exists(built + "ultra_wide_button.png") ||
-            !std::filesystem::exists(built + "male_heads.png"))
-            GTEST_SKIP() << "no asset set";
+        if (!std::filesystem::exists(built + "ultra_wide_button.png")) GTEST_SKIP() << "no asset set";
         for (const auto& e : std::filesystem::directory_iterator(built)) {
             const std::string to = images + e.path().filename().string();
             if (!std::filesystem::exists(to)) std::filesystem::create_symlink(e.path(), to);
         }
         std::filesystem::create_directories(buildDir + "/screenshots");
         Village().Init();
-        Village().LoadImages();
         // A man, a woman, a boy and an elder woman, with a teacher's research.
         const int ages[] = {400, 400, 200, 1100};
         for (int s = 0; s < 4; ++s) {

@@ -195,6 +195,13 @@ TEST_F(GameSceneTest, TheSlowTickRunsOnActivationThenEveryThirdWallSecond) {
     Wall(t + 4);
     scene->Tick();
     EXPECT_EQ(scene->GetSlowTickTimer(), static_cast<uint32_t>(t + 6));
+    // The wall clock set back an hour: the slow tick does not wait the hour out.
+    Wall(t - 3600);
+    scene->Tick();
+    EXPECT_EQ(scene->GetSlowTickTimer(), static_cast<uint32_t>(t - 3598));
+    Wall(t - 3599);
+    scene->Tick();
+    EXPECT_EQ(scene->GetSlowTickTimer(), static_cast<uint32_t>(t - 3598)) << "then every third second again";
 }
 
 TEST_F(GameSceneTest, PositionalSoundsFollowTheViewAndOneShotsFreeTheirSlots) {

@@ -98,8 +98,7 @@ protected:
     void CheckConditions(const std::vector<Condition>& cases) {
         for (const Condition& c : cases) {
             SCOPED_TRACE(c.what);
-            // A new game's resets draw from the real generator (the lab's
-            // shuffle would wait forever on draws that are all 0).
+            // The puzzles' own resets draw until their draws differ.
             RealDraws();
             CResearchLevels::GetInstance().Reset();
             ResetProgress();

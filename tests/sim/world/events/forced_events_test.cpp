@@ -83,9 +83,9 @@ TEST_P(ForcedEventsTest, EveryEventWithEachChoice) {
                     SCOPED_TRACE(std::string(place.what) + (advanced ? ", advanced" : ", new") + ", event " +
                                  std::to_string(id) + ", choice " + std::to_string(choice));
                     CIslandEventManager::Destroy();
+                    RealDraws();
                     CResearchLevels::GetInstance().Reset();
                     ResetProgress();
-                    RealDraws();
                     Village().Init();
                     place.make();
                     ForgetBehaviors();
@@ -134,8 +134,8 @@ TEST_P(ForcedEventsTest, ThePickerRunsOverTheWholeTable) {
     const Place place = Villages()[static_cast<size_t>(GetParam())];
     {
         CIslandEventManager::Destroy();
-        ResetProgress();
         RealDraws();
+        ResetProgress();
         Village().Init();
         place.make();
         Advanced();
