@@ -31,10 +31,15 @@
 #include "sim/progress/population_watch.h"
 #include "sim/puzzles/puzzle_manager.h"
 #include "sim/villagers/villager_manager.h"
+#include "sim/world/birds.h"
 #include "sim/world/content_map.h"
+#include "sim/world/events/island_event_manager.h"
 #include "sim/world/hummingbirds.h"
 #include "sim/world/island_map.h"
+#include "sim/world/island_scenery.h"
+#include "sim/world/map_overlays.h"
 #include "sim/world/particles.h"
+#include "sim/world/sharks.h"
 #include "sim/world/waypoints.h"
 #include "sim/world/weather_effects.h"
 
@@ -47,15 +52,15 @@ CGameApp* g_current = nullptr;
 constexpr CAppStep kWorldLoading[] = {
     // Every puzzle back to its starting state, in memory only.
     {"ResetPuzzles", [] { CPuzzleManager::GetInstance().ResetAll(); }},
-    {"LoadBirdImages", nullptr},        // the birds (sim/world)
+    {"LoadBirdImages", [] { CBirds::GetInstance().LoadImages(); }},
     {"LoadCollectionImages", [] { CCollections::GetInstance().LoadResources(); }},  // image 117
     {"LoadContentMap", [] { CContentMap::GetInstance().Load(); }},  // "cmap.dat" afresh
-    {"LoadMapOverlayImages", nullptr},  // the map stamps (sim/world)
-    {"LoadSceneryImages", nullptr},     // the island scenery (sim/world)
+    {"LoadMapOverlayImages", [] { CMapOverlays::GetInstance().LoadImages(); }},
+    {"LoadSceneryImages", [] { CIslandScenery::GetInstance().LoadImages(); }},
     {"LoadParticleImages", [] { CParticles::GetInstance().LoadImages(); }},
     {"LoadFogImage", [] { CFog::GetInstance().LoadImage(); }},
     {"LoadPuzzleResources", [] { CPuzzleManager::GetInstance().LoadResourcesAll(); }},
-    {"LoadSharkImage", nullptr},        // the sharks (sim/world)
+    {"LoadSharkImage", [] { CSharks::GetInstance().LoadImage(); }},
     {"LoadSunbeamImage", [] { CSunbeams::GetInstance().LoadImage(); }},
     {"LoadVillagerImages", [] { CVillagerManager::GetInstance().LoadImages(); }},
     {"LoadWaypoints", [] { CWaypoints::GetInstance().Load(); }},  // "wpts.dat"
@@ -64,20 +69,20 @@ constexpr CAppStep kWorldLoading[] = {
 
 // Loading stage 6, after the technologies screen.
 constexpr CAppStep kMapStamps[] = {
-    {"RebuildMapOverlays", nullptr},  // CMapOverlays::Rebuild (sim/world)
+    {"RebuildMapOverlays", [] { CMapOverlays::GetInstance().Rebuild(); }},
 };
 
 // Shutdown step 5: what the world and the game parts hold, freed in order.
 constexpr CAppStep kFreeResources[] = {
-    {"FreeBirdImages", nullptr},          // sim/world
+    {"FreeBirdImages", [] { CBirds::GetInstance().FreeImages(); }},
     {"FreeCollectionImages", [] { CCollections::GetInstance().ReleaseResources(); }},
-    {"FreeMapOverlayImages", nullptr},    // sim/world
+    {"FreeMapOverlayImages", [] { CMapOverlays::GetInstance().FreeImages(); }},
     {"ReleaseLogos", CLogos::Release},
-    {"FreeSceneryImages", nullptr},       // sim/world
+    {"FreeSceneryImages", [] { CIslandScenery::GetInstance().FreeImages(); }},
     {"FreeParticleImages", [] { CParticles::GetInstance().FreeImages(); }},
     {"FreeFogImage", [] { CFog::GetInstance().FreeImage(); }},
     {"ReleasePuzzleResources", [] { CPuzzleManager::GetInstance().ReleaseResourcesAll(); }},
-    {"FreeSharkImage", nullptr},          // sim/world
+    {"FreeSharkImage", [] { CSharks::GetInstance().FreeImage(); }},
     {"UnloadSounds", [] { CSoundBank::GetInstance()->UnloadAll(); }},
     {"FreeSongs", [] { CMusicPlayer::GetInstance()->FreeSongs(); }},
     {"FreeSunbeamImage", [] { CSunbeams::GetInstance().FreeImage(); }},
@@ -87,7 +92,7 @@ constexpr CAppStep kFreeResources[] = {
 
 // Shutdown step 7, after the display font is gone.
 constexpr CAppStep kDestroyManagers[] = {
-    {"DestroyIslandEvents", nullptr},  // the island event manager (sim/world/events)
+    {"DestroyIslandEvents", CIslandEventManager::Destroy},
     {"DestroyDragonflies", CDragonflies::Destroy},
     {"DestroyMessageBanner", CMessageBanner::Destroy},
     {"DestroyPopulationWatch", CPopulationWatch::Destroy},

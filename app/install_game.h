@@ -5,3 +5,9 @@
 // exists, before the application starts; the game executable and the driver
 // both reach it through RunGame.
 void InstallGame();
+
+// The developer tools of the editors program: the editor switcher and the
+// debugger take their part of the game screen's input and drawing, the
+// village's page is the debugger's first, and DebugPrint lines go onto the
+// debugger's page. Run before RunGame; the player's program never runs it.
+void InstallEditors();

@@ -45,6 +45,8 @@ ruaGame::ruaGame() {
     // Saves fail one by one later; the player hears of it at the end, so the
     // folder is looked at once while nothing is lost yet.
     std::string folder = getUserFilePath("", false);
+    if (plat::UserFolder().empty())
+        TellOnce("The per-user folder could not be made: the games are saved in \"" + folder + "\".");
     if (::access(folder.c_str(), W_OK | X_OK) != 0) {
         std::string reason = std::strerror(errno);
         userFolderProblem_ = "The folder \"" + folder + "\" cannot be written (" + reason + "): the game cannot be saved.";
@@ -155,6 +157,24 @@ bool ruaGame::ReadSaveFile(void* data, uint32_t size, int slot) {
     if (size) std::memcpy(data, bytes.data() + ruaSaveHeader::kSize, size);
     g_header = header;
     return true;
+}
+
+bool ruaGame::KeepRefusedSaveFile(int slot) {
+    const std::string path = GetSavePath(slot);
+    std::vector<uint8_t> bytes;
+    if (!plat::ReadFile(path, &bytes)) return false;
+    const std::string kept = path + ".refused";
+    plat::WritePiece piece{bytes.data(), bytes.size()};
+    int error = 0;
+    if (!plat::WriteFileAtomic(kept, &piece, 1, &error))
+        TellOnce("Could not keep " + kept + ": " + std::strerror(error ? error : EIO));
+    return true;
+}
+
+void ruaGame::TellOnce(const std::string& text) {
+    if (!told_.insert(text).second) return;
+    std::fprintf(stderr, "%s\n", text.c_str());
+    ruaLog::Get()->Printf("%s", text.c_str());
 }
 
 int ruaGame::DeleteSaveFile(int slot) {

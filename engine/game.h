@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 
 // The 12-byte header at the head of every saved-game file.
@@ -67,6 +68,14 @@ public:
     bool ReadSaveFile(void* data, uint32_t size, int slot);
     // 0 when the file was removed; a leftover temporary file goes with it.
     int DeleteSaveFile(int slot);
+    // A slot's file that was refused is kept beside it as "<file>.refused"
+    // (replacing an older one) before anything can overwrite it. False when
+    // the slot has no file to keep.
+    bool KeepRefusedSaveFile(int slot);
+
+    // Says a thing about the saved games on stderr and in the log, each text
+    // once while the program runs.
+    void TellOnce(const std::string& text);
 
     // What the player must be told at the end of the run about saving: the
     // per-user folder could not be written at start-up, or a save still
@@ -91,6 +100,7 @@ private:
     std::map<std::string, std::string> failedSaves_;
     std::string lastFailedSave_;
     std::string userFolderProblem_;
+    std::set<std::string> told_;
 };
 
 // 0 for n == 0, else the 15-bit generator modulo n.

@@ -11,7 +11,8 @@ void SetDebugPrintSink(DebugPrintSink sink) { g_sink = sink; }
 
 void DebugPrint(const char* format, ...) {
     if (!g_sink || !format) return;
-    char line[256];
+    // The debugger prints at most 259 characters of a line.
+    char line[260];
     va_list args;
     va_start(args, format);
     std::vsnprintf(line, sizeof line, format, args);

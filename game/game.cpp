@@ -186,7 +186,19 @@ void CGame::SetDefaultSettings() {
 bool CGame::Load(int slot) {
     if (slot == kSettingsSlot) return LoadSettings();
     if (slot < 0) return false;
-    return LoadGame(slot);
+    if (LoadGame(slot)) return true;
+    // A file that is there but refused is kept before any save can replace
+    // it; a player's game then goes on from its second copy, if that loads.
+    if (!KeepRefusedSaveFile(slot) || slot < kFirstPlayerSlot || slot > kLastPlayerSlot) return false;
+    const std::string path = GetSavePath(slot);
+    const int copy = slot + kCopySlotOffset;
+    if (LoadGame(copy)) {
+        TellOnce(path + " could not be read; continuing from its copy");
+        return true;
+    }
+    KeepRefusedSaveFile(copy);
+    TellOnce(path + " could not be read, nor its copy " + GetSavePath(copy) + "; both are kept beside them as .refused");
+    return false;
 }
 
 bool CGame::Save(int slot) {

@@ -80,7 +80,10 @@ public:
     int GetDepth() override { return 32; }
     int GetSceneState() override { return sceneState_; }
     bool IsWindowed() override { return settings_.fullScreen == 0; }
-    // Slot 0: the settings record; 1 and up: a player's game.
+    // Slot 0: the settings record; 1 and up: a player's game. A player's
+    // file that is there but refused is kept as "<file>.refused" and the game
+    // goes on from its second copy (slot + 20) when that loads; both are told
+    // on stderr and in the log.
     bool Load(int slot) override;
     // While player saves are held, every slot but the settings is refused
     // (false, nothing written).
@@ -146,6 +149,11 @@ public:
     uint32_t GetReplanDeadline() const { return replanDeadline_; }
     void SetReplanDeadline(uint32_t t) { replanDeadline_ = t; }
     uint32_t GetNextAutosaveTime() const { return nextAutosaveTime_; }
+    // The story the story screen plays when it next opens, left by a place
+    // of the island that starts one; -1 for none (the story player keeps the
+    // one it was given).
+    int GetRequestedStorySequence() const { return requestedStorySequence_; }
+    void SetRequestedStorySequence(int sequence) { requestedStorySequence_ = sequence; }
 
     // The application installs the owners at start-up (not owned). False
     // keeps the current owner: an owner whose region size is not the
@@ -174,6 +182,7 @@ private:
     int32_t previousSelection_ = -1;
     uint32_t replanDeadline_ = 0;
     uint32_t nextAutosaveTime_ = 0;
+    int32_t requestedStorySequence_ = -1;
     bool playerSavesHeld_ = false;
 
     // The owner of each region when none is installed.

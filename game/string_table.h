@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <vector>
 
-// One built-in text. The table holds 1202 of them in table order; an id may
+// One built-in text. The table holds 1203 of them in table order; an id may
 // appear twice, and then only its first record is ever reached.
 struct StringRecord {
     int id;

@@ -37,10 +37,16 @@
 #include "sim/puzzles/puzzle_manager.h"
 #include "sim/villagers/roster_of_the_dead.h"
 #include "sim/villagers/villager_manager.h"
+#include "sim/world/birds.h"
+#include "sim/world/events/island_event_manager.h"
 #include "sim/world/island_map.h"
+#include "sim/world/island_scenery.h"
+#include "sim/world/map_overlays.h"
 #include "sim/world/particles.h"
+#include "sim/world/sharks.h"
 #include "sim/world/sound_sources.h"
 #include "sim/world/weather.h"
+#include "tools/developer_tools.h"
 
 using namespace GameSceneText;
 
@@ -230,10 +236,11 @@ void CGameScene::OnActivated(bool on) {
         CSoundBank::GetInstance()->MuteAllButClicks();
         return;
     }
+    if (CDeveloperTools* tools = CDeveloperTools::Get()) tools->OnGameScreenActivated();
     slowTickTimer_ = 0;
     game_->SetClothesChooserRequest(-1);
     game_->SetClothesConfirmRequest(-1);
-    // CBirds::Reset joins here once the birds exist.
+    CBirds::GetInstance().Reset();
     villagerArmed_ = 0;
     tutorialSnapshot_ = ruaPoint(0, 0);
     tutorialArmed_ = 0;
@@ -244,8 +251,9 @@ void CGameScene::OnActivated(bool on) {
     viewDragArmed_ = 0;
     held_ = -1;
     CParticles::GetInstance().Clear();
-    // CSharks::Clear and CIslandScenery::SetUpWorld join here, in that order,
-    // once they exist.
+    // Cleared first: the set-up adds the world's sharks on every call.
+    CSharks::GetInstance().Clear();
+    CIslandScenery::GetInstance().SetUpWorld();
     CPuzzleManager::GetInstance().ApplyAllToWorld();
     CPuzzleManager::GetInstance().UpdateAll();
     CSoundBank::GetInstance()->ReapplyVolumes();
@@ -292,6 +300,13 @@ void CGameScene::Tick() {
     if (!IsStopped()) CPuzzleManager::GetInstance().UpdateAll();
     // 5. The slow tick.
     uint32_t wall = getTimeSeconds();
+    // A wall clock set back leaves the timer ahead by all the time it went
+    // back, and the slow tick (aging, island events, the tutorial) would
+    // wait that out: it runs now, and the jump is reported.
+    if (slowTickTimer_ > wall + kSlowTickGap) {
+        if (ruaLog* log = ruaLog::Get()) log->Printf("Seconds Timer out of bounds!");
+        slowTickTimer_ = 0;
+    }
     if (wall > slowTickTimer_) SlowTick(wall);
     // 6. The status line.
     if (IsStopped())
@@ -312,13 +327,15 @@ void CGameScene::Tick() {
             ruaPoint p = village.GetVillager(selected)->GetPosition();
             CCamera::GetInstance().EdgeScroll(p.x, p.y);
         }
-        // CBirds::Update joins here once the birds exist.
+        CBirds::GetInstance().Update();
         CCollections::GetInstance().Update();
         CParticles::GetInstance().Update();
-        // CSharks::Update joins here.
+        CSharks::GetInstance().Update();
         CParticleEmitters::GetInstance().Update();
-        // CIslandScenery::UpdateAmbience joins here.
     }
+    // The ambience keeps its own stop: its positional sounds follow the view
+    // also while time is stopped.
+    CIslandScenery::GetInstance().UpdateAmbience();
     // 9. The camera, also while stopped.
     CCamera::GetInstance().Update();
     // 10. The weather.
@@ -330,7 +347,7 @@ void CGameScene::SlowTick(uint32_t wall) {
     game_->SetReplanDeadline(Now() + kReplanSeconds);
     CMusicPlayer::GetInstance()->PlayNext(false);
     CPopulationWatch::GetInstance().Update();
-    // CIslandScenery::UpdatePuddle joins here with the scenery.
+    CIslandScenery::GetInstance().UpdatePuddle();
     CRosterOfTheDead::GetInstance().PruneBurials();
     CVillagerManager::GetInstance().ChooseChiefCandidate();
     if (CVillagerManager::GetInstance().ScareBirdsNearVillagers())
@@ -359,8 +376,7 @@ void CGameScene::ScheduleIslandEvent(uint32_t wall) {
             stats.GetNumberEvents() == 0 ? now + kSecondEventGap : now + (8 + randN(8)) * kHour;
         CSoundBank::GetInstance()->Play(eSound_ChimesLow2);
         stats.AddIslandEvents(1);
-        // CIslandEventManager::RunRandomEvent (this screen as the owner) joins
-        // here once the island events exist; it runs modally.
+        CIslandEventManager::Get().RunRandomEvent(this);
         return;
     }
     if (slowTickTimer_ - wall > 3u) {
@@ -429,23 +445,24 @@ void CGameScene::Draw() {
     display_->SetClipRect(viewRect_.left, viewRect_.top, viewRect_.right, viewRect_.bottom);
     CIslandMap::GetInstance().Draw(camera.x, camera.y, viewRect_.left, viewRect_.top, viewRect_.right,
                                    viewRect_.bottom);
-    // CMapOverlays::Draw (the map stamps) joins here.
+    CMapOverlays::GetInstance().Draw();
     CDrawQueue& queue = CDrawQueue::GetInstance();
     queue.Begin(-camera.x, -camera.y, 1.0f);
-    // CBirds::QueueDraw joins here with the birds.
+    CBirds::GetInstance().QueueDraw();
     CCollections::GetInstance().QueueDraw();
-    // CIslandScenery::QueueDraw joins here with the scenery.
+    CIslandScenery::GetInstance().QueueDraw();
     CParticles::GetInstance().QueueDraw();
     CPuzzleManager::GetInstance().QueueDrawAll();
     CVillagerManager::GetInstance().QueueDraw();
-    // CSharks::QueueDraw joins here with the sharks.
+    CSharks::GetInstance().QueueDraw();
     CRosterOfTheDead::GetInstance().QueueGraves();
     queue.Flush();
-    // CMapOverlays::DrawMarker joins here.
+    CMapOverlays::GetInstance().DrawMarker();
     CWeather::GetInstance().Draw();
     display_->ResetClipRect();
     UpdateVillagerPanel();
     CParticles::GetInstance().DrawTopLayer();
+    if (CDeveloperTools* tools = CDeveloperTools::Get()) tools->Draw();
 }
 
 // --- Buttons and keys -------------------------------------------------------
@@ -537,6 +554,7 @@ bool CGameScene::OnEvent(int kind, int id) {
 }
 
 bool CGameScene::OnKey(int kind, int key, int ch) {
+    if (CDeveloperTools* tools = CDeveloperTools::Get(); tools && tools->OnKey(kind, key, ch)) return true;
     if (kind == 5) return OnChar(ch);
     if (kind == 6) return OnKeyDown(key);
     return false;

@@ -25,9 +25,11 @@
 #include "sim/villagers/roster_of_the_dead.h"
 #include "sim/villagers/villager_manager.h"
 #include "sim/world/content_map.h"
+#include "sim/world/hotspots.h"
 #include "sim/world/island_map.h"
 #include "sim/world/particles.h"
 #include "sim/world/weather.h"
+#include "tools/developer_tools.h"
 
 using namespace GameSceneText;
 
@@ -39,8 +41,6 @@ constexpr int kSparkle = 2;
 constexpr int kDust = 4;
 constexpr int kFallingItem = 14;
 constexpr int kFallingCollectable = 18;
-constexpr int kRising = 0;
-constexpr int kNoMotion = 0;
 constexpr int kWaterLayer = 1;
 constexpr int kGroundLayer = 6;
 constexpr int kScreenLayer = 10;
@@ -94,7 +94,7 @@ void Dust(ruaPoint at, int dxBase, int dyBase) {
     for (int i = 0; i < 4; ++i) {
         int dy = randN(15) + dyBase;
         int dx = randN(35) + dxBase;
-        if (!IsWet()) CParticles::GetInstance().Add(kDust, at.x + dx, at.y + dy, 1, false, kRising, kGroundLayer, false);
+        if (!IsWet()) CParticles::GetInstance().Add(kDust, at.x + dx, at.y + dy, 1, false, eMotion_Rise, kGroundLayer, false);
     }
 }
 
@@ -110,16 +110,19 @@ bool CGameScene::InTipArea(int x, int y) const { return tipArea_.Contains(x, y);
 
 bool CGameScene::OnMouse(int kind, int x, int y) {
     ruaInputManager* input = ruaInputManager::Get();
+    // An open developer editor takes what it uses first.
+    CDeveloperTools* tools = CDeveloperTools::Get();
+    const bool taken = tools && tools->OnMouse(kind, x, y);
     if (kind == 1) {
-        OnMouseMove(x, y);
+        if (!taken) OnMouseMove(x, y);
     } else if (kind == 2) {
         modalDepth_ = 0;
-        OnMouseDown(x, y);
+        if (!taken) OnMouseDown(x, y);
         // A dialog that ran during the press has taken the release already,
         // and a button let go meanwhile has no release left to wait for.
         if (modalDepth_ == 0 && isLeftButtonDown()) input->SetCapture(this);
     } else if (kind == 3) {
-        OnMouseUp(x, y);
+        if (!taken) OnMouseUp(x, y);
         if (input->GetCapture() == this) input->ReleaseCapture();
     }
     return true;
@@ -170,7 +173,7 @@ void CGameScene::OnClickGround(int wx, int wy) {
     if (IsWater(CContentMap::GetInstance().GetMaterial(wx, wy)) && !CGameSpeed::GetInstance().IsPaused()) {
         CSoundBank::GetInstance()->PlayAtVolume(eSound_Splash1, 0.7f);
         CParticles& particles = CParticles::GetInstance();
-        particles.Add(kSplash, wx - 1, wy + 7, 1, false, kNoMotion, kWaterLayer, true);
+        particles.Add(kSplash, wx - 1, wy + 7, 1, false, eMotion_None, kWaterLayer, true);
         particles.ScatterReefFish(wx, wy);
     }
 }
@@ -226,8 +229,8 @@ bool CGameScene::OnMouseMove(int x, int y) {
     }
     if (InTipArea(x, y) && randN(100) <= 10) {
         CParticles& particles = CParticles::GetInstance();
-        particles.Add(kSparkle, 168, 514, 1, false, kNoMotion, kScreenLayer, false);
-        particles.Add(kSparkle, 193, 505, 1, false, kNoMotion, kScreenLayer, false);
+        particles.Add(kSparkle, 168, 514, 1, false, eMotion_None, kScreenLayer, false);
+        particles.Add(kSparkle, 193, 505, 1, false, eMotion_None, kScreenLayer, false);
     }
     return false;
 }
@@ -236,11 +239,16 @@ bool CGameScene::OnMouseUp(int, int) {
     villagerArmed_ = 0;
     CCamera::GetInstance().Stop();
     SetCursor(false);
+    const int scene = game_->GetSceneState();
     if (held_ != -1) {
         DropVillager();
         held_ = -1;
     }
     viewDragArmed_ = 0;
+    // A place that starts a story switches the scene: this screen leaves, so
+    // nothing of it runs or sounds meanwhile and it is set up afresh on the
+    // way back.
+    if (game_->GetSceneState() != scene) SetActive(false);
     return false;
 }
 
@@ -254,9 +262,11 @@ void CGameScene::DropVillager() {
     v.OnDropped();
     const bool child = v.GetIdentity().IsChild();
     const bool pregnant = v.GetPhysiology().IsPregnant();
-    // CHotspots::GetExitDirection of the hotspot at d joins here with the
-    // hotspots; until then the search nudges toward the map's free side.
-    ruaPoint s = SettlePoint(d, -1, !child);
+    // Off the place's cells the way the place wants it left.
+    CHotspots* hotspots = CHotspots::Get();
+    const int exit = hotspots ? hotspots->GetExitDirection(CContentMap::GetInstance().GetHotspot(d.x, d.y))
+                              : CHotspots::kTowardNudgePoint;
+    ruaPoint s = SettlePoint(d, exit, !child);
     v.SetFeetPoint(s.x, s.y);
 
     if (MaterialAt(s) == eMaterial_DeepWater) {
@@ -286,7 +296,7 @@ void CGameScene::DropVillager() {
     v.SetFeetPoint(s.x, s.y);
 
     if (IsWater(MaterialAt(s))) {
-        CParticles::GetInstance().Add(kSplash, s.x - 22, s.y - 22, 1, false, kNoMotion, kWaterLayer, false);
+        CParticles::GetInstance().Add(kSplash, s.x - 22, s.y - 22, 1, false, eMotion_None, kWaterLayer, false);
         CSoundBank::GetInstance()->PlayAtVolume(eSound_Splash1, 0.2f);
     } else {
         Dust(s, -30, -20);
@@ -312,9 +322,8 @@ bool CGameScene::DropOnHotspot(CVillager& v) {
             return false;
         }
     }
-    // CHotspots::Dispatch (v, h) joins here with the hotspots and gives the
-    // answer; until then no place takes a villager.
-    return false;
+    CHotspots* hotspots = CHotspots::Get();
+    return hotspots && hotspots->Dispatch(v, h);
 }
 
 void CGameScene::DropOnVillager(CVillager& v) {

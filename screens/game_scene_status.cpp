@@ -1,10 +1,11 @@
 // The game screen's status texts: what a click on the ground tells about the
 // place, and what a held villager sees under its feet.
-#include <cstdio>
+#include <initializer_list>
 
 #include "game/camera.h"
 #include "game/food_store.h"
 #include "game/game_speed.h"
+#include "game/number_format.h"
 #include "game/research_levels.h"
 #include "game/sound_bank.h"
 #include "game/status_line.h"
@@ -16,10 +17,23 @@
 #include "screens/roster_of_the_dead_dialog.h"
 #include "sim/island_queries.h"
 #include "sim/progress/tip_manager.h"
+#include "sim/puzzles/alchemy_lab_puzzle.h"
+#include "sim/puzzles/alchemy_table.h"
+#include "sim/puzzles/baths_puzzle.h"
+#include "sim/puzzles/beehive_puzzle.h"
+#include "sim/puzzles/building_plans.h"
+#include "sim/puzzles/clutter_puzzle.h"
+#include "sim/puzzles/door_keys_puzzle.h"
+#include "sim/puzzles/fire_puzzle.h"
+#include "sim/puzzles/potion_brewing.h"
+#include "sim/puzzles/huts_puzzle.h"
+#include "sim/puzzles/orchard_puzzle.h"
+#include "sim/puzzles/princess_statue_puzzle.h"
 #include "sim/puzzles/puzzle_manager.h"
 #include "sim/villagers/roster_of_the_dead.h"
 #include "sim/villagers/villager_manager.h"
 #include "sim/world/content_map.h"
+#include "sim/world/sharks.h"
 
 using namespace GameSceneText;
 
@@ -118,29 +132,25 @@ constexpr int kRestoration = 3;
 constexpr int kClothingHut = 3;
 constexpr int kHeadTowardViewer = 7;
 
-// What the puzzles' own objects will answer once they exist; until then the
-// island holds none of it (no burn time, no potion, nothing dug or standing).
+// What the puzzles' own objects answer, in the words the texts' rules use.
 namespace PuzzleState {
-uint32_t FireSecondsLeft() { return 0; }                      // CFirePuzzle::GetBurnSecondsLeft
-bool IsBathRepaired() { return false; }                       // CBathsPuzzle::IsRepaired
-bool HasPotion() { return false; }                            // CPotionBrewing::HasPotion
-uint32_t PotionSecondsLeft() { return 0; }                    // CAlchemyTable::GetSecondsLeft
-int HerbsNeeded() { return 0; }                               // CAlchemyTable::GetHerbsNeeded
-bool IsLabRestored() { return false; }                        // CAlchemyLabPuzzle::IsRestored
-int HoneyAmount() { return 0; }                               // CBeehivePuzzle honey amount
-int StatueStage() { return 0; }                               // CPrincessStatuePuzzle stage
-uint32_t StatueSecondsLeft() { return 0; }                    // CPrincessStatuePuzzle::GetSecondsLeft
-uint32_t TreeSecondsUntilGrown(int) { return 0; }             // COrchardPuzzle::GetSecondsUntilGrown
-bool IsRuinsDugOut() { return false; }                        // CRuinsDigPuzzle::IsDugOut
-// CRosterOfTheDeadPuzzle::IsUncovered: the leaves are gone once the roster's
-// puzzle is complete.
-bool IsRosterUncovered() { return CPuzzleManager::GetInstance().IsComplete(ePuzzle_RosterOfTheDead); }
-bool HasAnyPlans() { return false; }                          // CBuildingPlans::HasAnyPlans
-int HutStage(int) { return 0; }                               // CHutsPuzzle::GetStage
-bool IsNearClam(int, int) { return false; }                   // CDoorKeysPuzzle::IsNearClam
-bool IsOnPearl(int, int) { return false; }                    // CDoorKeysPuzzle::IsOnPearl
-bool IsOnStatue(int, int) { return false; }                   // CPrincessStatuePuzzle::HitTest
-int SharksNear(int, int, int) { return 0; }                   // CSharks::CountNear
+uint32_t FireSecondsLeft() { return CFirePuzzle::GetInstance().GetBurnSecondsLeft(); }
+bool IsBathRepaired() { return CBathsPuzzle::GetInstance().IsRepaired(); }
+bool HasPotion() { return CPotionBrewing::GetInstance().HasPotion(); }
+uint32_t PotionSecondsLeft() { return static_cast<uint32_t>(CAlchemyTable::GetInstance().GetSecondsLeft()); }
+int HerbsNeeded() { return CAlchemyTable::GetInstance().GetHerbsNeeded(); }
+bool IsLabRestored() { return CAlchemyLabPuzzle::GetInstance().IsRestored(); }
+int HoneyAmount() { return CBeehivePuzzle::GetInstance().GetHoney(); }
+int StatueStage() { return CPrincessStatuePuzzle::GetInstance().GetStage(); }
+uint32_t StatueSecondsLeft() { return CPrincessStatuePuzzle::GetInstance().GetSecondsLeft(); }
+uint32_t TreeSecondsUntilGrown(int tree) { return COrchardPuzzle::GetInstance().GetSecondsUntilGrown(tree); }
+bool IsRuinsDugOut() { return CRuinsDigPuzzle::GetInstance().IsDugOut(); }
+bool IsRosterUncovered() { return CRosterOfTheDeadPuzzle::GetInstance().IsUncovered(); }
+bool HasAnyPlans() { return CBuildingPlans::GetInstance().HasAnyPlans(); }
+int HutStage(int hut) { return CHutsPuzzle::GetInstance().GetStage(hut); }
+bool IsNearClam(int x, int y) { return CDoorKeysPuzzle::GetInstance().IsNearClam(x, y); }
+bool IsOnPearl(int x, int y) { return CDoorKeysPuzzle::GetInstance().IsOnPearl(x, y); }
+bool IsOnStatue(int x, int y) { return CPrincessStatuePuzzle::GetInstance().HitTest(x, y); }
 const char* BuriedNameAt(int x, int y) {
     const CGrave* grave = CRosterOfTheDead::GetInstance().GraveAt(x, y);
     const CDeadVillagerRecord* record = grave ? CRosterOfTheDead::GetInstance().GetRecord(grave->recordIndex) : nullptr;
@@ -165,17 +175,12 @@ void ShowHutProgress(int hut, int id) {
     if (p >= 1 && !IslandQueries::IsHutBuilt(hut)) CStatusLine::GetInstance().ShowNumber(id, p);
 }
 
-// A text of the table with one conversion of its own (%d, %02d), filled with
+// A text of the table with conversions of its own (%d, %02d), filled with
 // the built-in text alone: a replacement text might carry other conversions.
-template <class... Args>
-void ShowBuiltIn(int id, Args... args) {
+void ShowBuiltIn(int id, std::initializer_list<int> numbers) {
     const StringRecord* record = CStringTable::Find(id);
     char text[128];
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-#pragma GCC diagnostic ignored "-Wformat-security"
-    std::snprintf(text, sizeof(text), record ? record->defaultText : "", args...);
-#pragma GCC diagnostic pop
+    FormatNumbers(text, sizeof(text), record ? record->defaultText : "", numbers);
     CStatusLine::GetInstance().ShowText(text);
 }
 
@@ -203,7 +208,7 @@ void CGameScene::ShowObjectStatus(int wx, int wy) {
     case eHotspot_AlchemyPot:
         if (HasPotion()) {
             uint32_t t = Scaled(PotionSecondsLeft());
-            ShowBuiltIn(eSayPotionReady, static_cast<int>(t / 60), static_cast<int>(t % 60));
+            ShowBuiltIn(eSayPotionReady, {static_cast<int>(t / 60), static_cast<int>(t % 60)});
         } else {
             ShowPlain(eSayNoPotion);
         }
@@ -212,7 +217,7 @@ void CGameScene::ShowObjectStatus(int wx, int wy) {
         if (!CPuzzleManager::GetInstance().IsComplete(ePuzzle_AlchemyLab)) {
             ShowPlain(eSayLabInRuins);
         } else if (int n = HerbsNeeded(); n > 0) {
-            ShowBuiltIn(eSayNeedMoreHerbs, n);
+            ShowBuiltIn(eSayNeedMoreHerbs, {n});
         } else {
             ShowPlain(eSayHerbsReady);
         }
@@ -246,9 +251,8 @@ void CGameScene::ShowObjectStatus(int wx, int wy) {
         int tree = x < 1473 ? 0 : x < 1625 ? 1 : 2;
         if (!IslandQueries::IsOrchardTreePlanted(tree)) break;
         if (IslandQueries::IsOrchardTreeGrown(tree)) {
-            int fruit = IslandQueries::GetOrchardFruit(tree);
-            if (fruit > 0)
-                status.ShowNumber(eSayFruitRemaining, fruit);
+            if (COrchardPuzzle::GetInstance().HasFruit(tree))
+                status.ShowNumber(eSayFruitRemaining, IslandQueries::GetOrchardFruit(tree));
             else
                 ShowPlain(eSayNotEnoughToHarvest);
         } else {
@@ -431,7 +435,7 @@ void CGameScene::ShowDragHint(int wx, int wy) {
         o->SetHeadDirection(kHeadTowardViewer);
         return;
     }
-    if (int sharks = SharksNear(wx, wy, 50); sharks > 0) {
+    if (int sharks = CSharks::GetInstance().CountNear(wx, wy, 50); sharks > 0) {
         hint(sharks >= 2 ? 209 : 208);
         return;
     }

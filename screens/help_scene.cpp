@@ -13,37 +13,25 @@
 #include "game/scene_ids.h"
 #include "game/sound_bank.h"
 #include "game/text_manager.h"
+#include "screens/screen_parts.h"
 
 namespace {
 
 enum : int { eSayHelp = 127, eSayMenu = 128, eSayCredits = 129 };
 
-const ruaColor kTitleColour(69, 34, 0, 255);
-const ruaColor kButtonLit(85, 85, 85, 255);
-
 constexpr ImageId kPagePictures[CHelpScene::kCreditsPage + 1] = {eImage_Help1, eImage_Help2, eImage_Help3,
                                                                   eImage_Help4, eImage_Credits};
-
-ruaButton* MakeButton(ruaScene* owner, int id, ImageId strip, int x, int y, int textId) {
-    auto* button = new ruaButton(id, CImageManager::GetInstance()->GetStrip(strip), x, y, owner, false);
-    if (textId > 0)
-        button->SetText(CTextManager::GetInstance()->GetString(textId), ruaColorBlack, kButtonLit, kButtonLit,
-                        nullptr);
-    return button;
-}
 
 }  // namespace
 
 CHelpScene::CHelpScene()
     : display_(ruaDisplay::Get()), game_(CGame::GetInstance()), textManager_(CTextManager::GetInstance()) {
-    title_ = new ruaTextField(this, 400, 5, textManager_->GetString(eSayHelp), ruaTextField::eAlign_Centre,
-                              display_ ? display_->GetFont() : nullptr);
-    title_->SetColours(kTitleColour, ruaColorTransparent);
-    AddChild(title_);
-    menu_ = MakeButton(this, eButton_Menu, eImage_MainWideButton2, 5, 563, eSayMenu);
-    credits_ = MakeButton(this, eButton_Credits, eImage_MainWideButton2, 138, 563, eSayCredits);
-    previous_ = MakeButton(this, eButton_Previous, eImage_Leftarrow, 375, 561, 0);
-    next_ = MakeButton(this, eButton_Next, eImage_Rightarrow, 418, 561, 0);
+    title_ = AddScreenLabel(this, 400, 5, textManager_->GetString(eSayHelp), ruaTextField::eAlign_Centre);
+    menu_ = MakeScreenButton(this, eButton_Menu, eImage_MainWideButton2, 5, 563, textManager_->GetString(eSayMenu));
+    credits_ =
+        MakeScreenButton(this, eButton_Credits, eImage_MainWideButton2, 138, 563, textManager_->GetString(eSayCredits));
+    previous_ = MakeScreenButton(this, eButton_Previous, eImage_Leftarrow, 375, 561, nullptr);
+    next_ = MakeScreenButton(this, eButton_Next, eImage_Rightarrow, 418, 561, nullptr);
     AddChild(menu_);
     AddChild(credits_);
     AddChild(next_);

@@ -110,6 +110,12 @@ void CIntroScene::OnActivated(bool active) {
     if (active) {
         answerShown_ = false;
         Show(skipButton_);
+        CGame* game = CGame::GetInstance();
+        const int requested = game->GetRequestedStorySequence();
+        if (requested != -1) {
+            story.SetSequence(requested);
+            game->SetRequestedStorySequence(-1);
+        }
         story.Begin();
         return;
     }

@@ -234,7 +234,8 @@ bool CTitleScene::OnEvent(int code, int value) {
                 players.RunModal(this, false);
                 changed = players.HasGameChanged();
             }
-            if (changed && !(display_ && display_->IsQuitting())) return PlaySteps();
+            // A changed game goes on exactly as a click on Play would.
+            if (changed && !(display_ && display_->IsQuitting())) return OnEvent(eEvent_Clicked, eButton_Play);
         }
         UpdatePlayerLabel();
         return true;

@@ -2,7 +2,15 @@
 
 #include "sim/progress/tip_manager.h"
 #include "sim/progress/villager_effects.h"
+#include "sim/puzzles/beehive_puzzle.h"
+#include "sim/puzzles/door_keys_puzzle.h"
+#include "sim/puzzles/fire_puzzle.h"
+#include "sim/puzzles/huts_puzzle.h"
+#include "sim/puzzles/orchard_puzzle.h"
+#include "sim/puzzles/princess_statue_puzzle.h"
 #include "sim/puzzles/puzzle_manager.h"
+#include "sim/puzzles/rain_lift_puzzle.h"
+#include "sim/puzzles/sharks_puzzle.h"
 #include "sim/villagers/roster_of_the_dead.h"
 #include "sim/villagers/villager.h"
 #include "sim/villagers/villager_manager.h"
@@ -11,15 +19,18 @@ namespace IslandQueries {
 
 bool IsPuzzleComplete(int puzzle) { return CPuzzleManager::GetInstance().IsComplete(puzzle); }
 int GetPuzzlePercent(int puzzle) { return CPuzzleManager::GetInstance().GetPercent(puzzle); }
-bool IsFireBurning() { return false; }
-bool IsOrchardTreePlanted(int) { return false; }
-bool IsOrchardTreeGrown(int) { return false; }
-int GetOrchardFruit(int) { return 0; }
-bool IsRainLiftRepaired() { return false; }
-bool IsHutBuilt(int) { return false; }
-int GetHutProgressPercent(int) { return 0; }
-bool HasHoney() { return false; }
-bool StatueHasRoomForPusher() { return false; }
+bool IsFireBurning() { return CFirePuzzle::GetInstance().IsBurning(); }
+bool IsOrchardTreePlanted(int tree) { return COrchardPuzzle::GetInstance().IsTreePlanted(tree); }
+bool IsOrchardTreeGrown(int tree) { return COrchardPuzzle::GetInstance().IsTreeGrown(tree); }
+int GetOrchardFruit(int tree) { return COrchardPuzzle::GetInstance().GetFruit(tree); }
+bool IsRainLiftRepaired() { return CRainLiftPuzzle::GetInstance().IsRepaired(); }
+bool IsHutBuilt(int hut) { return CHutsPuzzle::GetInstance().IsBuilt(hut); }
+int GetHutProgressPercent(int hut) { return CHutsPuzzle::GetInstance().GetProgressPercent(hut); }
+bool HasHoney() { return CBeehivePuzzle::GetInstance().HasHoney(); }
+void SetHoney(int honey) { CBeehivePuzzle::GetInstance().SetHoney(honey); }
+bool StatueHasRoomForPusher() { return CPrincessStatuePuzzle::GetInstance().HasRoomForPusher(); }
+bool AreSharksGone() { return CSharksPuzzle::GetInstance().AreSharksGone(); }
+int CountDoorKeysFound() { return CDoorKeysPuzzle::GetInstance().CountKeysFound(); }
 
 int CountGraves() { return CRosterOfTheDead::GetInstance().CountGraves(); }
 

@@ -27,7 +27,12 @@ bool IsRainLiftRepaired();
 bool IsHutBuilt(int hut);
 int GetHutProgressPercent(int hut);
 bool HasHoney();
+void SetHoney(int honey);
 bool StatueHasRoomForPusher();
+// The sharks puzzle has sent the sharks away for good.
+bool AreSharksGone();
+// The door keys found, 0-3 (CDoorKeysPuzzle::CountKeysFound).
+int CountDoorKeysFound();
 
 // The graves of the roster of the dead.
 int CountGraves();

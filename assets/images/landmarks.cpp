@@ -61,18 +61,7 @@ void Vine(cairo_t* cr, double x0, double y0, double x1, double y1, double bend, 
     }
 }
 
-// A little flower of five petals.
-void Flower(cairo_t* cr, double x, double y, double r, Rgb c) {
-    for (int i = 0; i < 5; ++i) {
-        const double a = i * 2 * M_PI / 5 - M_PI / 2;
-        Ellipse(cr, x + std::cos(a) * r * 0.6, y + std::sin(a) * r * 0.6, r * 0.5, r * 0.5);
-        SetColor(cr, c);
-        cairo_fill(cr);
-    }
-    Ellipse(cr, x, y, r * 0.32, r * 0.32);
-    SetColor(cr, pal::kSun);
-    cairo_fill(cr);
-}
+using scenery::Flower;
 
 // The princess carved in stone, feet at the origin, standing up the -y axis
 // for about 112 pixels. Fallen she is weathered and mossy; raised she wears

@@ -26,7 +26,7 @@ const std::map<ImageId, Look>& LooksById() {
         {eImage_HandOpen, {48, 48, PaintHand, 0}},
         {eImage_Hand, {48, 48, PaintHand, 1}},
         {eImage_MainWideButton2, {128, 34, PaintButton, kButtonWide}},
-        {eImage_UltraWideButton, {300, 40, PaintButton, kButtonUltraWide}},
+        {eImage_UltraWideButton, {416, 40, PaintButton, kButtonUltraWide}},
         {eImage_MSButton01, {124, 44, PaintButton, kButtonPanel1}},
         {eImage_MSButton02, {124, 44, PaintButton, kButtonPanel2}},
         {eImage_MSButton03, {124, 44, PaintButton, kButtonPanel3}},

@@ -23,6 +23,8 @@ void Parchment(cairo_t* cr, double x, double y, double w, double h, double alpha
 void BambooBorder(cairo_t* cr, double x, double y, double w, double h, double t);
 void JungleFill(cairo_t* cr, double w, double h, uint32_t seed);
 void Title(cairo_t* cr, const char* text, double cx, double cy, double size);
+// A little flower of five petals around a golden heart.
+void Flower(cairo_t* cr, double x, double y, double r, Rgb c);
 // Four-pointed glints scattered over a box.
 void Sparkles(cairo_t* cr, double x0, double y0, double w, double h, int n, uint32_t seed, Rgb c);
 

@@ -36,6 +36,18 @@ void SoftCloud(cairo_t* cr, double x, double y, double s, double alpha) {
     cairo_fill(cr);
 }
 
+void Flower(cairo_t* cr, double x, double y, double r, Rgb c) {
+    for (int i = 0; i < 5; ++i) {
+        const double a = i * 2 * M_PI / 5 - M_PI / 2;
+        Ellipse(cr, x + std::cos(a) * r * 0.6, y + std::sin(a) * r * 0.6, r * 0.5, r * 0.5);
+        SetColor(cr, c);
+        cairo_fill(cr);
+    }
+    Ellipse(cr, x, y, r * 0.32, r * 0.32);
+    SetColor(cr, pal::kSun);
+    cairo_fill(cr);
+}
+
 void Sea(cairo_t* cr, double w, double top, double h, uint32_t seed) {
     cairo_rectangle(cr, 0, top, w, h);
     SetVerticalGradient(cr, top, top + h, pal::kSeaShallow, pal::kSeaDeep);
@@ -480,10 +492,100 @@ void PaintStudioCardFrame(cairo_t* cr, double w, double h, double t) {
 
 namespace {
 
+struct Point {
+    double x, y;
+};
+
+// A leafy stem through the points (the first is its root), a blossom with a
+// few leaves at every point but the root; without left leaves the stem keeps
+// clear of what lies to its left.
+void FlowerStem(cairo_t* cr, const Point* p, int n, double r, Rgb petals, bool leftLeaves = true) {
+    cairo_move_to(cr, p[0].x, p[0].y);
+    for (int i = 1; i < n; ++i) {
+        const double mx = (p[i - 1].x + p[i].x) / 2 + (i % 2 ? 6 : -6), my = (p[i - 1].y + p[i].y) / 2;
+        cairo_curve_to(cr, mx, my, mx, my, p[i].x, p[i].y);
+    }
+    SetColor(cr, pal::kOutline);
+    cairo_set_line_width(cr, r * 0.55);
+    cairo_stroke_preserve(cr);
+    SetColor(cr, pal::kLeafDark);
+    cairo_set_line_width(cr, r * 0.3);
+    cairo_stroke(cr);
+    for (int i = 1; i < n; ++i) {
+        for (int side : {-1, 1}) {
+            if (side < 0 && !leftLeaves) continue;
+            Leaf(cr, p[i].x, p[i].y + r * 0.4, p[i].x + side * r * 2.1, p[i].y + r * 1.1, r * 0.45);
+            SetColor(cr, side < 0 ? pal::kLeaf : pal::kLeafDark);
+            FillOutlined(cr, 0.8);
+        }
+    }
+    for (int i = 1; i < n; ++i) {
+        Ellipse(cr, p[i].x, p[i].y, r * 1.05, r * 1.05);
+        SetColor(cr, pal::kOutline, 0.8);
+        cairo_fill(cr);
+        Flower(cr, p[i].x, p[i].y, r, i % 3 == 1 ? pal::kPink : petals);
+    }
+}
+
+// The blossoms the title's hummingbirds visit, at the points of their flower
+// tables: tall flower stalks on the beach and on the island, a vine hanging
+// from the left palm, bushes on the hillside and a flame tree on the far
+// shore for the birds that fly far off.
+void TitleFlowers(cairo_t* cr) {
+    const Point beachStalk[] = {{233, 482}, {227, 452}, {223, 424}, {216, 399}, {241, 372}, {263, 270}, {270, 213}};
+    const Point palmVine[] = {{78, 286}, {57, 299}, {53, 313}, {68, 321}, {61, 335}};
+    const Point islandStalk[] = {{552, 356}, {549, 349}, {539, 324}, {533, 288}, {525, 277}, {542, 232}};
+    const Point islandTwig[] = {{531, 296}, {521, 290}, {520, 300}};
+    FlowerStem(cr, palmVine, 5, 7, pal::kRed);
+    FlowerStem(cr, beachStalk, 7, 8, pal::kRed);
+    // The island's stalk stands just right of the tribe's name.
+    FlowerStem(cr, islandTwig, 3, 6.5, pal::kCoral, false);
+    FlowerStem(cr, islandStalk, 6, 6.5, pal::kRed, false);
+    // The far birds' flowers: a flame tree on the island's far end...
+    cairo_move_to(cr, 718, 322);
+    cairo_curve_to(cr, 726, 270, 708, 230, 714, 170);
+    cairo_line_to(cr, 722, 170);
+    cairo_curve_to(cr, 716, 230, 736, 270, 730, 322);
+    cairo_close_path(cr);
+    SetColor(cr, pal::kBarkDark);
+    FillOutlined(cr, 1.2);
+    // One outline round the whole crown: stroked first, then filled over.
+    const double crown[][3] = {{716, 160, 42}, {678, 160, 26}, {752, 165, 26}, {700, 136, 24}, {738, 140, 22}};
+    for (auto& c : crown) Ellipse(cr, c[0], c[1], c[2], c[2] * 0.62);
+    SetColor(cr, pal::kOutline);
+    cairo_set_line_width(cr, 2.4);
+    cairo_stroke_preserve(cr);
+    SetVerticalGradient(cr, 110, 195, pal::kLeaf, pal::kLeafDark);
+    cairo_fill(cr);
+    const Point tree[] = {{677, 143}, {682, 128}, {703, 138}, {668, 178}, {733, 157}, {747, 182}, {765, 159}};
+    // ...and bushes on the hillside.
+    const Point hill[] = {{620, 239}, {593, 242}, {570, 233}, {564, 256}, {604, 192}, {556, 189}, {566, 173}};
+    for (const Point& b : hill) {
+        Ellipse(cr, b.x, b.y + 3, 9, 6);
+        SetColor(cr, pal::kLeafDark);
+        FillOutlined(cr, 0.8);
+    }
+    for (const Point* set : {tree, hill})
+        for (int i = 0; i < 7; ++i) Flower(cr, set[i].x, set[i].y, 5, i % 2 ? pal::kPink : pal::kCoral);
+}
+
+// A low bank of mist drifting in front of the island, light enough for the
+// tribe's name written over it in dark olive.
+void NameMist(cairo_t* cr) {
+    // Below the "Current Tribe:" caption, which is white.
+    const double blobs[][4] = {{300, 272, 48, 20}, {352, 268, 54, 22}, {404, 270, 62, 23},
+                               {456, 268, 54, 22}, {506, 272, 48, 20}};
+    for (auto& b : blobs) Ellipse(cr, b[0], b[1], b[2], b[3]);
+    SetVerticalGradient(cr, 246, 294, pal::kWhite, Hex(0xdcecf2), 0.95);
+    cairo_fill(cr);
+}
+
 void Picture(cairo_t* cr, int kind, double w, double h, uint32_t seed) {
     switch (kind) {
     case kSceneTitle: {
         IslandScene(cr, w, h, true, seed);
+        NameMist(cr);
+        TitleFlowers(cr);
         // A soft panel behind the menu buttons (x 290-510, y 305-545).
         RoundRect(cr, 270, 295, 260, 262, 26);
         SetColor(cr, pal::kOutline, 0.35);
@@ -582,6 +684,12 @@ void PaintMainFrame(cairo_t* cr, const Frame& f) {
     RoundRect(cr, 18, 20, 170, 300, 12);
     SetColor(cr, pal::kParchment, 0.9);
     FillOutlined(cr, 1.5);
+    // Dark wooden plates under the three values, which are written in white.
+    for (double y : {84.0, 159.0, 235.0}) {
+        RoundRect(cr, 45, y, 110, 24, 10);
+        SetVerticalGradient(cr, y, y + 24, pal::kBark, pal::kBarkDark);
+        FillOutlined(cr, 1.5);
+    }
     // Bottom strip under the view.
     RoundRect(cr, 205, 486, 590, 108, 14);
     SetVerticalGradient(cr, 486, 594, pal::kWood, pal::kBarkDark, 0.9);
@@ -636,11 +744,12 @@ void PaintPanelBackground(cairo_t* cr, const Frame& f) {
             cairo_fill(cr);
         }
     } else {
-        // Villager detail: portrait niche on the left, skill meters right.
-        Parchment(cr, 20, 40, 200, 470, 0.97);
-        Parchment(cr, 240, 40, 545, 470, 0.97);
-        RoundRect(cr, 40, 120, 160, 200, 60);
-        SetVerticalGradient(cr, 120, 320, pal::kSkyLow, pal::kSeaShallow);
+        // Villager detail: portrait niche on the left (the parents stand at
+        // its top), skill meters right.
+        Parchment(cr, 20, 40, 222, 470, 0.97);
+        Parchment(cr, 252, 40, 533, 470, 0.97);
+        RoundRect(cr, 40, 142, 160, 182, 50);
+        SetVerticalGradient(cr, 142, 324, pal::kSkyLow, pal::kSeaShallow);
         FillOutlined(cr, 2);
         const int rows[6] = {94, 223, 265, 308, 351, 392};
         for (int i = 0; i < 6; ++i) {
@@ -648,11 +757,29 @@ void PaintPanelBackground(cairo_t* cr, const Frame& f) {
             SetColor(cr, pal::kOutline, 0.25);
             cairo_fill(cr);
         }
+        // Dark wells under the white values: name, age, gender, health
+        // status, nursing, likes and dislikes.
+        const double wells[7][4] = {{40, 105, 176, 30},  {168, 399, 70, 28},  {164, 436, 78, 28},
+                                    {270, 88, 136, 28},  {290, 129, 300, 30}, {420, 435, 314, 28},
+                                    {420, 475, 314, 28}};
+        for (auto& w : wells) {
+            RoundRect(cr, w[0], w[1], w[2], w[3], 8);
+            SetColor(cr, pal::kBarkDark, 0.62);
+            cairo_fill(cr);
+        }
+        // The preference boxes beside the skill meters, under the marks.
+        for (int top : {212, 254, 297, 340, 381}) {
+            RoundRect(cr, 751, top, 32, 30, 6);
+            SetVerticalGradient(cr, top, top + 30, pal::kParchmentDark, pal::kCream);
+            FillOutlined(cr, 1.6);
+        }
     }
     BambooBorder(cr, 0, 0, f.w, f.h - 45, 14);
     cairo_rectangle(cr, 0, f.h - 45, f.w, 45);
     SetVerticalGradient(cr, f.h - 45, f.h, pal::kWood, pal::kBarkDark);
     cairo_fill(cr);
+    // The detail screen's sort row lies across the frame's lower pole.
+    if (f.variant == kPanelDetail) Parchment(cr, 12, 518, 776, 46, 0.97);
 }
 
 void PaintLogo(cairo_t* cr, const Frame& f) {

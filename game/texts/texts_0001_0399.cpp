@@ -236,6 +236,8 @@ const StringRecord kRecords[] = {
     {237, "eSayQuit", "Quit"},
     {239, "eSayChangePlayer", "Change Tribe"},
     {240, "eSayCurrentPlayer", "Current Tribe:"},
+    // The technologies screen's purchase buttons show this text.
+    {241, "eSayBuy", "Buy"},
     {242, "eSayTechPointsCln", "Tech Points:"},
     {243, "eSayTechnologies", "Technologies"},
     {244, "eSayLevel1", "Level 1"},

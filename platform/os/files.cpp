@@ -64,10 +64,13 @@ bool WriteFileAtomic(const std::string& path, const WritePiece* pieces, size_t c
     return true;
 }
 
-bool ReadFile(const std::string& path, std::vector<uint8_t>* out) {
+bool ReadFile(const std::string& path, std::vector<uint8_t>* out, int* error) {
     out->clear();
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
+    if (fd < 0) {
+        if (error) *error = errno;
+        return false;
+    }
     // The whole file in one read when its size is known. The size is only a
     // hint: the file is read on to its end, through a small spill buffer.
     struct stat st{};
@@ -89,6 +92,7 @@ bool ReadFile(const std::string& path, std::vector<uint8_t>* out) {
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             ok = n == 0;
+            if (!ok && error) *error = errno;
             break;
         }
     }

@@ -24,8 +24,9 @@ std::string TempPathFor(const std::string& path);
 // Removes a temporary file left beside path by a write that never finished.
 void RemoveLeftoverTemp(const std::string& path);
 
-// Reads a whole file; false when it cannot be opened or read.
-bool ReadFile(const std::string& path, std::vector<uint8_t>* out);
+// Reads a whole file; false when it cannot be opened or read, with the errno
+// of the step that failed in *error (when given).
+bool ReadFile(const std::string& path, std::vector<uint8_t>* out, int* error = nullptr);
 
 // Removes a file; 0 on success (the C library's remove()).
 int RemoveFile(const std::string& path);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstddef>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
@@ -21,6 +22,11 @@ constexpr size_t kRaiseLength = sizeof(kRaiseRequest) - 1;
 
 SingleInstance* g_running = nullptr;
 
+// The lock lives in the per-user folder, which is named by the executable;
+// the socket beside it in the runtime folder is named by the executable too,
+// so two programs of the game running side by side never take each other's.
+std::string SocketPath(const std::string& name) { return RuntimeFolder() + ExeBaseName() + "-" + name + ".sock"; }
+
 // Fills addr for the path, or for an abstract name when the path is too long.
 socklen_t MakeAddress(const std::string& path, const std::string& name, sockaddr_un* addr,
                       std::string* shown) {
@@ -31,7 +37,13 @@ socklen_t MakeAddress(const std::string& path, const std::string& name, sockaddr
         *shown = path;
         return static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + path.size() + 1);
     }
-    std::string abstractName = name + "-" + std::to_string(getuid());
+    // Abstract names are machine-wide: keep copies that use different
+    // folders, or are different programs, from meeting under one name.
+    uint32_t folderHash = 2166136261u;
+    for (unsigned char c : path) folderHash = (folderHash ^ c) * 16777619u;
+    char hash[12];
+    std::snprintf(hash, sizeof(hash), "%08x", folderHash);
+    std::string abstractName = name + "-" + std::to_string(getuid()) + "-" + hash;
     size_t n = std::min(abstractName.size(), sizeof(addr->sun_path) - 1);
     std::memcpy(addr->sun_path + 1, abstractName.data(), n);
     *shown = "@" + abstractName.substr(0, n);
@@ -69,7 +81,7 @@ bool SingleInstance::Acquire() {
 bool SingleInstance::SendRaise() {
     sockaddr_un addr{};
     std::string shown;
-    socklen_t len = MakeAddress(RuntimeFolder() + name_ + ".sock", name_, &addr, &shown);
+    socklen_t len = MakeAddress(SocketPath(name_), name_, &addr, &shown);
     int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) return false;
     bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&addr), len) == 0 &&
@@ -81,7 +93,7 @@ bool SingleInstance::SendRaise() {
 bool SingleInstance::Listen() {
     if (listenFd_ >= 0) return true;
     sockaddr_un addr{};
-    socklen_t len = MakeAddress(RuntimeFolder() + name_ + ".sock", name_, &addr, &socketAddress_);
+    socklen_t len = MakeAddress(SocketPath(name_), name_, &addr, &socketAddress_);
     int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd < 0) return false;
     // We hold the lock, so a socket file left at the path belongs to a dead copy.

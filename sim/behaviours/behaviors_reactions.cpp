@@ -20,6 +20,7 @@
 using ScriptForm::Fuzzy;
 using ScriptForm::GoTo;
 using ScriptForm::Percent;
+using ScriptForm::SpinEitherWay;
 using ScriptForm::Variant;
 
 namespace {
@@ -37,18 +38,6 @@ constexpr int kFirstCollectionItem = 52, kLastCollectionItem = 99;
 bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 bool MayJump(const CVillager& v) { return !v.Dislikes(eTopic_Jumping); }
-
-// A coin picks the way of a spin of 1-2 seconds; the coin comes first. The
-// rain drinkers turn clockwise on a high coin, the festive crowds the other
-// way.
-void SpinEitherWay(CVillager& v, bool clockwiseOnHigh) {
-    const bool high = Percent() >= 50;
-    const int seconds = 1 + Variant(2);
-    if (high == clockwiseOnHigh)
-        v.PlanToSpinClockwise(seconds);
-    else
-        v.PlanToSpinCounterClockwise(seconds);
-}
 
 // The joy after a find: up to three jumps, or a little dance.
 void RejoiceAfterFind(CVillager& v) {

@@ -21,6 +21,15 @@ void GoTo(CVillager& villager, int x, int w, int y, int h, int speed) {
     villager.PlanToGo(Fuzzy(x, y, w, h), speed);
 }
 
+void SpinEitherWay(CVillager& villager, bool clockwiseOnHigh) {
+    const bool high = Percent() >= 50;
+    const int seconds = 1 + Variant(2);
+    if (high == clockwiseOnHigh)
+        villager.PlanToSpinClockwise(seconds);
+    else
+        villager.PlanToSpinCounterClockwise(seconds);
+}
+
 void Begin(CVillager& villager, int labelId, bool clears) {
     if (clears) villager.ClearActions();
     villager.SetBehaviorLabelId(labelId);

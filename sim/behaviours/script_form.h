@@ -34,6 +34,10 @@ ruaPoint Fuzzy(int x, int y, int w, int h);
 // A go to the fuzzy point of the w x h rectangle at (x, y), its arguments in
 // the order the point reads (x + randN(w), y + randN(h)).
 void GoTo(CVillager& villager, int x, int w, int y, int h, int speed = 100);
+// A spin of 1-2 seconds whose way a coin picks; the coin comes first. With
+// clockwiseOnHigh the spin is clockwise on a coin of 50 or more, else on one
+// below 50.
+void SpinEitherWay(CVillager& villager, bool clockwiseOnHigh);
 // Steps 2 and 3: clears the queue when asked, then sets the label by text id.
 void Begin(CVillager& villager, int labelId, bool clears = false);
 // Step 5.

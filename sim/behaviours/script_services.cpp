@@ -1,35 +1,24 @@
 #include "sim/behaviours/script_services.h"
 
 #include "game/sound_table.h"
-#include "sim/island_queries.h"
+#include "sim/puzzles/huts_puzzle.h"
+#include "sim/puzzles/orchard_puzzle.h"
 #include "sim/puzzles/puzzle_manager.h"
 #include "sim/villagers/villager_manager.h"
 
 namespace ScriptServices {
 
-namespace {
-bool (*g_treePlanted)(int) = nullptr;
-}  // namespace
-
 bool IsPuzzleComplete(int puzzle) { return CPuzzleManager::GetInstance().IsComplete(puzzle); }
 int GetPuzzlePercent(int puzzle) { return CPuzzleManager::GetInstance().GetPercent(puzzle); }
 
-int GetHutSiteObject(int hut) {
-    static constexpr int kSites[4] = {16, 17, 18, 38};
-    return (hut >= 0 && hut < 4) ? kSites[hut] : -1;
-}
+int GetHutSiteObject(int hut) { return CHutsPuzzle::GetSiteObject(hut); }
+int GetHutPuzzleId(int hut) { return CHutsPuzzle::GetPuzzleId(hut); }
 
-int GetHutPuzzleId(int hut) { return (hut >= 0 && hut < 4) ? 21 + hut : -1; }
+bool IsOrchardTreePlanted(int tree) { return COrchardPuzzle::GetInstance().IsTreePlanted(tree); }
+int GetOrchardTreeObject(int tree) { return tree >= 0 && tree < COrchardPuzzle::kTrees ? COrchardPuzzle::GetTreeObject(tree) : -1; }
 
-void SetStandInOrchard(bool (*treePlanted)(int)) { g_treePlanted = treePlanted; }
-
-bool IsOrchardTreePlanted(int tree) {
-    return g_treePlanted ? g_treePlanted(tree) : IslandQueries::IsOrchardTreePlanted(tree);
-}
-
-CVillager* PickRandomVillager(int, int, bool, int* count) {
-    if (count) *count = 0;
-    return nullptr;
+CVillager* PickRandomVillager(int groupFlags, int sex, bool excludeChief, int* count) {
+    return CVillagerManager::GetInstance().PickRandomVillager(groupFlags, sex, excludeChief, count);
 }
 
 int GetPopulation() { return CVillagerManager::GetInstance().GetPopulation(); }

@@ -4,9 +4,6 @@
 // village's random pick of a partner and its population limits.
 //
 // Each function is named after the operation its owner offers, and calls it.
-// Where the owner is not in the game yet, it answers as an island where that
-// thing is not there: no tree planted, nobody picked. When the owner arrives,
-// the function calls it, so the scripts never change.
 class CVillager;
 
 namespace ScriptServices {
@@ -24,8 +21,8 @@ int GetHutPuzzleId(int hut);
 
 // COrchardPuzzle::IsTreePlanted, trees 0-2.
 bool IsOrchardTreePlanted(int tree);
-// Until the orchard exists, tests stand in for its answer (null: none).
-void SetStandInOrchard(bool (*treePlanted)(int tree));
+// COrchardPuzzle::GetTreeObject: objects 22-24 for trees 0-2; -1 outside.
+int GetOrchardTreeObject(int tree);
 
 // CVillagerManager::PickRandomVillager: a random living villager of the
 // groups (bits 1 children, 2 adults but not the pregnant, 4 elders) and sex

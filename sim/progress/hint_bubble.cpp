@@ -14,6 +14,7 @@
 #include "game/sound_table.h"
 #include "game/text_manager.h"
 #include "sim/progress/tip_manager.h"
+#include "sim/world/map_overlays.h"
 
 namespace {
 
@@ -49,8 +50,9 @@ CHintBubble::CHintBubble(int tipId, int placementKind, int x, int y, bool mapMar
 
 CHintBubble::CHintBubble(const char* text) : ruaFramedDialog(true), text_(text ? text : "") { Init(0, 0, 0); }
 
-// The map marker's clearing belongs here once the map overlays carry it.
-CHintBubble::~CHintBubble() = default;
+CHintBubble::~CHintBubble() {
+    if (mapMarker_) CMapOverlays::GetInstance().ClearMarker();
+}
 
 void CHintBubble::Init(int placementKind, int x, int y) {
     banner_ = tutorial_ && sceneNumber_ == eScene_Game;
@@ -214,6 +216,9 @@ void CHintBubble::DrawArrow() {
     }
     arrowDrawn_ = ruaPoint(arrowX_ + dx, arrowY_ + dy);
     // With a map marker the map overlays draw the arrow in map coordinates.
-    if (mapMarker_) return;
+    if (mapMarker_) {
+        CMapOverlays::GetInstance().SetMarker(arrowImage_, arrowDrawn_.x, arrowDrawn_.y);
+        return;
+    }
     if (ruaDisplay* display = ruaDisplay::Get()) display->DrawImage(arrowImage_, arrowDrawn_.x, arrowDrawn_.y);
 }

@@ -1,6 +1,7 @@
 #include "sim/progress/tip_manager.h"
 
 #include "engine/byte_io.h"
+#include "engine/scene.h"
 #include "game/camera.h"
 #include "game/game.h"
 #include "game/sound_bank.h"
@@ -56,14 +57,9 @@ CTipManager::CTipManager() : runner_(RunHintBubble) { Init(); }
 void CTipManager::SetBubbleRunner(BubbleRunner runner) { runner_ = runner ? runner : RunHintBubble; }
 
 void CTipManager::Init() {
-    for (TipRecord& t : tips_) {
-        t.shown = 0;
-        t.flags = 0;
-        t.placementKind = 0;
-        t.x = t.y = 0;
-        t.style = 0;
-        t.viewX = t.viewY = 0;
-    }
+    // Only the shown bytes: a new game after a load saves the loaded records'
+    // other fields back as they were, except where the placements write.
+    for (TipRecord& t : tips_) t.shown = 0;
     // A lost game's last word survives the reset that follows it.
     for (Pending& p : pending_)
         if (p.tipId != eTipYouLose) p.key = -1;
@@ -111,6 +107,10 @@ int CTipManager::Poll(int key, ruaScene* screen) {
         if (Show(tip, screen) == 0) return tip;
         break;
     }
+    // A screen left while its bubble was up (the owner stays live, so its
+    // Done works under the bubble) shows nothing more: a tip of the next
+    // screen would hang over the one that has gone until it is answered.
+    if (screen && !screen->IsActive()) return -1;
     const int scene = CGame::GetInstance()->GetSceneState();
     for (Pending& p : pending_) {
         if (p.key != scene) continue;

@@ -2,6 +2,7 @@
 
 #include "engine/game.h"
 #include "game/food_store.h"
+#include "game/saturate.h"
 #include "game/status_line.h"
 #include "game/text_manager.h"
 #include "sim/villagers/villager.h"
@@ -49,14 +50,14 @@ constexpr int kKindValues[CVillagerEffects::kKindCount] = {
 
 void Hurt(CVillager& v, int amount) {
     CVillagerPhysiology& body = v.GetPhysiology();
-    int health = body.GetHealth() - amount;
-    if (health < kLowestHealth) health = kLowestHealth;
-    body.SetHealth(health, kNoCause);
+    // A loaded health may be anything: the difference saturates.
+    const int health = addSaturated(body.GetHealth(), -int64_t{amount});
+    body.SetHealth(health < kLowestHealth ? kLowestHealth : health, kNoCause);
 }
 
 void Heal(CVillager& v, int amount) {
     CVillagerPhysiology& body = v.GetPhysiology();
-    body.SetHealth(body.GetHealth() + amount, kNoCause);
+    body.AddHealth(amount, kNoCause);
 }
 
 bool WellFed() { return CFoodStore::GetInstance().GetTotal() >= kWellFedFood; }
@@ -144,7 +145,8 @@ int CVillagerEffects::Apply(CVillager& v, int kind, int* duration) {
             Heal(v, 25 + randN(35));
             return 422;
         case 11:
-            body.SetJumpHeight(body.GetJumpHeight() * kJumpFactor);
+            // A loaded jump height may be anything: the product saturates.
+            body.SetJumpHeight(saturateToInt32(int64_t{body.GetJumpHeight()} * kJumpFactor));
             *duration = kShortEffect;
             return 425;
         case 12:

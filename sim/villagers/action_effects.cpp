@@ -5,6 +5,7 @@
 // are called from here as they arrive; until then an effect does nothing.
 #include "game/status_line.h"
 #include "sim/progress/collections.h"
+#include "sim/puzzles/potion_brewing.h"
 #include "sim/puzzles/puzzle_manager.h"
 #include "sim/villagers/action_queue.h"
 #include "sim/villagers/villager.h"
@@ -37,9 +38,11 @@ void CActionQueue::PerformEffect(CVillager& villager, const CAction& action) {
             CPuzzleManager::GetInstance().OnVillagerAction(action.p[0], &villager, action.p[1]);
             break;
         case eAction_ResetPuzzle:
-            // The brewing pot's reset (id 16) is its emptying, which arrives
-            // with the brewing itself.
-            if (action.p[0] != ePuzzle_PotionBrewing) CPuzzleManager::GetInstance().ResetPuzzle(action.p[0]);
+            // The brewing pot's reset is its emptying.
+            if (action.p[0] == ePuzzle_PotionBrewing)
+                CPotionBrewing::GetInstance().Clear();
+            else
+                CPuzzleManager::GetInstance().ResetPuzzle(action.p[0]);
             break;
         default:
             break;

@@ -60,22 +60,31 @@ float CAction::BitsFloat(int32_t bits) {
 
 void CActionQueue::Add(const CAction& action, bool front) {
     if (!front) {
-        for (CAction& slot : slots_)
-            if (slot.type == eAction_None) {
-                slot = action;
+        for (int i = 0; i < kCapacity; ++i)
+            if (slots_[i].type == eAction_None) {
+                slots_[i] = action;
+                started_[i] = false;
                 return;
             }
         return;  // full: the action is dropped
     }
-    for (int i = kCapacity - 1; i > 0; --i) slots_[i] = slots_[i - 1];
+    for (int i = kCapacity - 1; i > 0; --i) {
+        slots_[i] = slots_[i - 1];
+        started_[i] = started_[i - 1];
+    }
     slots_[0] = action;
+    started_[0] = false;
 }
 
 void CActionQueue::PopHead(CVillager& villager, bool startNext) {
     villager.ResetPose();
-    for (int i = 0; i + 1 < kCapacity; ++i) slots_[i] = slots_[i + 1];
+    for (int i = 0; i + 1 < kCapacity; ++i) {
+        slots_[i] = slots_[i + 1];
+        started_[i] = started_[i + 1];
+    }
     slots_[kCapacity - 1].type = eAction_None;
     slots_[kCapacity - 1].endTime = 0;
+    started_[kCapacity - 1] = false;
     villager.SetBusy(false);
     if (startNext) StartHead(villager);
 }
@@ -85,6 +94,7 @@ void CActionQueue::Clear(CVillager& villager) {
         slot.type = eAction_None;
         slot.endTime = 0;
     }
+    for (bool& started : started_) started = false;
     villager.SetBehaviorLabel("");
     villager.SetBusy(false);
     villager.ClearMotion();
@@ -114,11 +124,12 @@ bool CActionQueue::IsHeadExpired() const {
 void CActionQueue::StartHead(CVillager& villager) {
     const int type = slots_[0].type;
     if (type < 0 || type > eAction_BendRepeatedly) return;
-    if (GetActionTypeInfo(type).timing == ActionTiming::Timed) {
+    if (GetActionTypeInfo(type).timing == ActionTiming::Timed && !started_[0]) {
         // 0 would mean "no limit": a started timed action always ends.
         uint32_t end = slots_[0].endTime + GameClock();
         slots_[0].endTime = end != 0 ? end : 1;
     }
+    started_[0] = true;
     // The handlers read and write their own record, the head.
     CAction& head = slots_[0];
     switch (type) {

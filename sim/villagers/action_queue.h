@@ -111,7 +111,10 @@ public:
     void Clear(CVillager& villager);
     // Clear, and no idle time either.
     void Reset(CVillager& villager);
-    // The head's start: a timed action's duration becomes an end time.
+    // The head's start: a timed action's duration becomes an end time. A
+    // head started before (a group start runs the script's start and then
+    // starts the queue again) runs its start handler again but keeps the end
+    // time it has, which is already a time on the clock.
     void StartHead(CVillager& villager);
     // The head's frame: movement handlers, or an instant action's effect.
     void UpdateHead(CVillager& villager);
@@ -193,5 +196,8 @@ private:
     void PerformEffect(CVillager& villager, const CAction& action);
 
     CAction slots_[kCapacity];
+    // Beside each record, whether it has been started as the head; the
+    // records themselves have no room for it. Moves with its record.
+    bool started_[kCapacity] = {};
     uint32_t idleUntil_ = 0;
 };

@@ -13,6 +13,7 @@
 #include "sim/progress/awards.h"
 #include "sim/villagers/action_queue.h"
 #include "sim/villagers/life_ids.h"
+#include "sim/villagers/pose_table.h"
 #include "sim/villagers/villager.h"
 #include "sim/villagers/villager_manager.h"
 
@@ -52,8 +53,7 @@ constexpr int kAwardTriplets = 7;
 constexpr int kAwardDoctor = 9;
 constexpr int kCuresForDoctorAward = 30;
 
-// The body positions of the embrace: still at first, then working.
-constexpr int kBodyStill = 5;
+// The embrace's body position once it has gone on for half a second.
 constexpr int kBodyWorking = 3;
 
 int MedicineLevel() { return CResearchLevels::GetInstance().GetLevel(CResearchLevels::eMedicine); }
@@ -82,7 +82,7 @@ bool IsElderlyFemale(const CVillager& v) { return v.GetIdentity().IsFemale() && 
 void CVillager::StartEmbrace(CAction& a) {
     (void)a;
     vx_ = vy_ = 0;
-    bodyPosition_ = kBodyStill;
+    pose_.Start(CPoseTable::ePose_Embrace, false, 0.0f);
     frameCounter_ = 0;
     CVillager* partner = CVillagerManager::GetInstance().FindWaitingVillagerAt(x_, y_, this);
     if (!partner) {

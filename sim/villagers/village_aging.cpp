@@ -28,6 +28,13 @@ constexpr int kNewbornAge = 40;
 constexpr int kTipFirstDeath = 677;
 constexpr int kTipSick = 662;
 constexpr int kTipFirstMaster = 692;
+// The most age units one catch-up lives through: a day away at the fastest
+// speed. Only a damaged or edited record lags further behind; it lives
+// through the last of them.
+constexpr int kMaxCatchUpUnits = 86400 / (60 * 3);
+
+// Age units between two loaded ages, without overflow.
+int64_t Lag(int age, int processed) { return int64_t{age} - processed; }
 
 // The speed setting where it divides: 0 or less is no speed and counts as normal.
 int AgingSpeed() {
@@ -102,6 +109,12 @@ bool CVillagerManager::IsBehind(const CVillager& v) const {
 }
 
 void CVillagerManager::AllVillagersRealtimePhysiologyAndProductivityUpkeep() {
+    for (CVillager& v : slots_) {
+        if (!IsBehind(v)) continue;
+        CVillagerPhysiology& body = v.GetPhysiology();
+        const int age = v.GetIdentity().GetAge();
+        if (Lag(age, body.GetProcessedAge()) > kMaxCatchUpUnits) body.SetProcessedAge(age - kMaxCatchUpUnits);
+    }
     bool behind = true;
     while (behind) {
         behind = false;
@@ -165,9 +178,9 @@ void CVillagerManager::UpkeepUnit(CVillager& v) {
         randN(100) < (p / VillagerAge::kUnitsPerYear - threshold / VillagerAge::kUnitsPerYear) * 10)
         body.SetHealth(0, eCause_OldAge);
     // Birth.
-    if (body.IsPregnant() && body.GetConceptionAge() + kPregnancyUnits < p) GiveBirth(v, p);
+    if (body.IsPregnant() && int64_t{body.GetConceptionAge()} + kPregnancyUnits < p) GiveBirth(v, p);
     // Missed work.
-    if (id.GetAge() - p > 2 && !body.IsSick() && !body.IsPregnant() && id.GetAge() >= VillagerAge::kGrown &&
+    if (Lag(id.GetAge(), p) > 2 && !body.IsSick() && !body.IsPregnant() && id.GetAge() >= VillagerAge::kGrown &&
         !body.IsBodyKept()) {
         game->SetBulkStepFlag(1);
         if (!body.IsChief())
@@ -189,12 +202,12 @@ void CVillagerManager::GiveBirth(CVillager& mother, int p) {
     if (slot >= 0) {
         // The newborn ages with the lag its mother still has to catch up.
         const uint32_t now = GameClock();
-        const int64_t back = (int64_t{id.GetAge()} - p) * AgingSpeed() * 60;
+        const int64_t back = Lag(id.GetAge(), p) * AgingSpeed() * 60;
         int64_t stamp = int64_t{now} - back;
         stamp = stamp > int64_t{now} ? int64_t{now} : stamp;
         const uint32_t newbornStamp = static_cast<uint32_t>(stamp < 1 ? 1 : stamp);
         slots_[slot].GetPhysiology().SetLastStamp(newbornStamp);
-        const int babies = body.GetBabyCount();
+        const int babies = body.GetBabyCountClamped();
         int twin = -1;
         if (babies == 2 || babies == 3) {
             twin = SpawnTwin(slots_[slot]);

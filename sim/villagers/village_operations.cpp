@@ -5,10 +5,11 @@
 #include "game/game.h"
 #include "game/research_levels.h"
 #include "sim/progress/collections.h"
-#include "sim/puzzles/puzzle_manager.h"
+#include "sim/puzzles/huts_puzzle.h"
 #include "sim/villagers/village_filters.h"
 #include "sim/villagers/villager_manager.h"
 #include "sim/world/content_map.h"
+#include "sim/world/island_scenery.h"
 
 using namespace VillageFilters;
 
@@ -51,7 +52,7 @@ int CVillagerManager::GetPopulation() const {
     for (const CVillager& v : slots_) {
         if (!IsLivingInUse(v)) continue;
         const CVillagerPhysiology& body = v.GetPhysiology();
-        n += 1 + (body.IsPregnant() ? body.GetBabyCount() : 0);
+        n += 1 + (body.IsPregnant() ? body.GetBabyCountClamped() : 0);
     }
     return n;
 }
@@ -64,9 +65,8 @@ bool CVillagerManager::CanPopulationGrow() const {
     int bonus = complete == CCollections::kCollectionCount ? 25 : 5 * complete;
     if (CResearchLevels::GetInstance().GetLevel(CResearchLevels::eMagic) == 3) bonus += 10;
     // The three village huts; the clothing hut does not house anyone.
-    const CPuzzleManager& puzzles = CPuzzleManager::GetInstance();
     int huts = 0;
-    for (int id = ePuzzle_FirstHouse; id <= ePuzzle_ThirdHouse; ++id) huts += puzzles.IsComplete(id) ? 1 : 0;
+    for (int hut = 0; hut < CHutsPuzzle::kClothingHut; ++hut) huts += CHutsPuzzle::GetInstance().IsBuilt(hut) ? 1 : 0;
     const int p = GetPopulation();
     if (p >= kBasePopulationLimit + bonus) return false;
     if (p < 10) return true;
@@ -204,8 +204,7 @@ void CVillagerManager::SwitchBehavior(BehaviorId from, BehaviorId to) {
 }
 
 void CVillagerManager::StartCelebration(int kind) {
-    // The puddle and map stamps are refreshed here once the island scenery
-    // has them (CIslandScenery::UpdatePuddle).
+    CIslandScenery::GetInstance().UpdatePuddle();
     for (CVillager& v : slots_) {
         if (!IsAbleHelper(v) || v.GetPhysiology().IsSick() || v.Dislikes(kTopicCrowds)) continue;
         if (v.GetIdentity().IsChild() && v.GetCarriedItem() != -1) continue;

@@ -8,6 +8,7 @@
 #include "sim/villagers/life_ids.h"
 #include "sim/villagers/village_filters.h"
 #include "sim/villagers/villager_manager.h"
+#include "sim/world/birds.h"
 
 using namespace VillageFilters;
 
@@ -17,6 +18,8 @@ namespace {
 constexpr int kChildPickRise = 18;
 constexpr int kAdultPickRise = 14;
 constexpr int kFindMargin = 10;
+// How near a villager comes before a ground bird takes off.
+constexpr int kBirdScareRadius = 150;
 constexpr int kChiefRobe = 29;
 constexpr int kMatingAge = 360;
 
@@ -61,8 +64,14 @@ CVillager* CVillagerManager::FindVillagerAt(int x, int y, int excludeSlot, bool 
 }
 
 bool CVillagerManager::ScareBirdsNearVillagers() {
-    // The ground birds take off near a villager once the island has them
-    // (CBirds::ScareNear with the sprite position and radius 150).
+    // The first villager that startles a bird is enough for the screen's
+    // sound; the rest are not looked at.
+    CBirds& birds = CBirds::GetInstance();
+    for (int slot = 0; slot < kSlots; ++slot) {
+        if (!IsSlotInUse(slot)) continue;
+        const CVillager& v = slots_[slot];
+        if (birds.ScareNear(v.GetX(), v.GetY(), kBirdScareRadius) > 0) return true;
+    }
     return false;
 }
 

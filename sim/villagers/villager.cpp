@@ -5,17 +5,27 @@
 #include "engine/game.h"
 #include "game/game.h"
 #include "game/game_speed.h"
+#include "game/saturate.h"
 #include "game/sound_bank.h"
 #include "game/text_manager.h"
 #include "sim/behaviours/behavior.h"
 #include "sim/progress/drop_targets.h"
+#include "sim/progress/villager_effects.h"
+#include "sim/puzzles/orchard_puzzle.h"
 #include "sim/villagers/villager_clock.h"
 #include "sim/world/island_map.h"
+#include "sim/world/particles.h"
 
 namespace {
 
 constexpr int kStringNothing = 261;
 constexpr int kStringDecomposing = 260;
+// The orchard's own errands with a fruit.
+constexpr int kPlantingTree = 124;
+constexpr int kDepositingFood = 177;
+// The sparkle of a villager under some potions.
+constexpr int kSparkleKind = 2;
+constexpr int kSparkleLayer = 8;
 
 // Randomly drawn looks and clothes of a new villager with the random-looks flag.
 constexpr int kMaleClothes[] = {0, 1, 2, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15};
@@ -102,7 +112,7 @@ void CVillager::Create(int familyIndex, int skill, int skillValue, int sex, int 
     // only further down, so the arguments are what counts here.
     bool inherits = randN(100) >= 5;
     if (inherits && (fatherLook != 0 || motherLook != 0 || fatherClothes != 0 || motherClothes != 0))
-        identity_.SetLook((fatherLook + motherLook) / 2 + randN(3) - 1);
+        identity_.SetLook(saturateToInt32((int64_t{fatherLook} + motherLook) / 2 + randN(3) - 1));
     else
         identity_.SetLook(randN(30));
     identity_.SetClothes(randN(29));
@@ -219,8 +229,22 @@ void CVillager::Update() {
         pose_.Tick(&bodyFrame_, &head_, &facing_);
     }
     UpdateAttachments();
-    // The potion sparkle and the orchard's planting hook join here once the
-    // villager effects and the orchard puzzle exist.
+    SparkleUnderPotion();
+    // A fruit carried about the orchard's side of the island is planted,
+    // unless the villager is on its way to plant or to eat it.
+    const bool fruit = carried_ >= eCarrying_Banana && carried_ <= eCarrying_Papaya;
+    if (fruit && y_ < 1000 && behavior_ != kPlantingTree && behavior_ != kDepositingFood)
+        COrchardPuzzle::GetInstance().StartPlanting(this, carried_);
+}
+
+void CVillager::SparkleUnderPotion() {
+    static constexpr int kSparkling[] = {eEffect_Smarter, eEffect_Clarity, eEffect_Fertile, eEffect_Springy,
+                                         eEffect_VeryFertile};
+    const CVillagerEffects* effects = &CVillagerEffects::GetInstance();
+    bool sparkling = false;
+    for (int effect : kSparkling) sparkling = sparkling || HasTimedEffect(effects, effect);
+    if (sparkling && randN(100) < 2)
+        CParticles::GetInstance().Add(kSparkleKind, x_ + 15, y_ + 5, 0, false, eMotion_Rise, kSparkleLayer, false);
 }
 
 void CVillager::UpdateAttachments() {
@@ -332,7 +356,7 @@ void CVillager::AddDislike(int topic) {
     likes_.Remove(topic);
 }
 
-// Carried item: the drop-target registry's say joins here once it exists.
+// Carried item: the drop-target registry may refuse it and hears of a put-down.
 
 bool CVillager::SetCarriedItem(int item) {
     CDropTargets& targets = CDropTargets::GetInstance();
@@ -410,6 +434,17 @@ void CVillager::RemoveTimedEffect(CVillagerAttachment* source, int* handle) {
         if (passed < 0) *handle = own;
         return;
     }
+}
+
+bool CVillager::DetachTimedEffect(CVillagerAttachment* source, int handle) {
+    for (int i = 0; i < attachmentCount_; ++i) {
+        if (attachments_[i].source != source || attachments_[i].handle != handle) continue;
+        for (int j = i; j + 1 < attachmentCount_; ++j) attachments_[j] = attachments_[j + 1];
+        --attachmentCount_;
+        source->OnDetach(*this, handle);
+        return true;
+    }
+    return false;
 }
 
 void CVillager::RemoveAllTimedEffects() {

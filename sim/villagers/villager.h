@@ -237,6 +237,10 @@ public:
     void RemoveDislikeTopic(int topic) { dislikes_.Remove(topic); }
     const CVillagerLikes& GetLikes() const { return likes_; }
     const CVillagerDislikes& GetDislikes() const { return dislikes_; }
+    // The topics as the detail screen lists them; valid until the next
+    // likes (or dislikes) text of any villager is asked for.
+    const char* GetLikesText() const { return likes_.GetText(); }
+    const char* GetDislikesText() const { return dislikes_.GetText(); }
 
     // Carried item.
     bool SetCarriedItem(int item);
@@ -250,6 +254,10 @@ public:
     // Timed attachments.
     bool AddTimedEffect(CVillagerAttachment* source, int handle, int dx, int dy, int seconds);
     void RemoveTimedEffect(CVillagerAttachment* source, int* handle);
+    // Lets the item go without releasing it, for an owner that keeps it on
+    // (the hive takes over the smoking stick's smoke); false when the
+    // villager does not carry it.
+    bool DetachTimedEffect(CVillagerAttachment* source, int handle);
     void RemoveAllTimedEffects();
     bool HasTimedEffect(const CVillagerAttachment* source, int handle) const;
     int GetTimedEffectCount() const { return attachmentCount_; }
@@ -276,6 +284,8 @@ private:
     }
     void AppendTimed(CAction action, int seconds);
     void UpdateAttachments();
+    // Under a few potions a villager sparkles now and then.
+    void SparkleUnderPotion();
     void RemoveAttachmentAt(int i);
     void ChooseStartSpot(int x, int y);
 

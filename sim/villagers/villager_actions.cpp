@@ -2,12 +2,15 @@
 // frame after: walking with sub-pixel steps, getting round obstacles, swimming,
 // climbing, jumping, diving, the poses, and the burial.
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/game.h"
 #include "game/sound_table.h"
 #include "game/status_line.h"
 #include "sim/behaviours/behavior.h"
+#include "sim/island_queries.h"
+#include "sim/progress/villager_effects.h"
 #include "sim/villagers/villager.h"
 #include "sim/villagers/roster_of_the_dead.h"
 #include "sim/villagers/villager_manager.h"
@@ -65,7 +68,13 @@ void Splash(int x, int y, bool centred) {
 bool Arrived(ruaPoint feet, int x, int y) { return Abs(feet.x - x) <= kArrival && Abs(feet.y - y) <= kArrival; }
 
 // Height of a thrown arc after t frames: it peaks at v^2 / 6.
-int ArcHeight(float launch, int t) { return static_cast<int>(launch * t - 1.5f * t * t); }
+// A loaded jump height may be anything: an arc above the int range stops at its top.
+int ArcHeight(float launch, int t) {
+    const float h = launch * static_cast<float>(t) - 1.5f * static_cast<float>(t) * static_cast<float>(t);
+    if (h >= 2147483648.0f) return INT32_MAX;
+    if (h <= -2147483648.0f) return INT32_MIN;
+    return static_cast<int>(h);
+}
 
 }  // namespace
 
@@ -108,7 +117,8 @@ void CVillager::StartGo(CAction& a) {
             speed = kRun;
         else if (Likes(kTopicRunning))
             speed = kRun;
-        // The running potion's speed joins here once the villager effects exist.
+        else if (IslandQueries::HasPotionEffect(*this, eEffect_Running))
+            speed = kRun;
     }
     if (identity_.IsElder())
         speed = kStroll;
@@ -130,7 +140,9 @@ void CVillager::UpdateGo(CAction& a) {
     }
     ruaPoint feet = GetFeetPoint();
     if (hasTarget && Arrived(feet, a.p[1], a.p[2])) {
-        SetFeetPoint(a.p[1], a.p[2]);
+        // A target on rock (a point beside someone who stands at its edge)
+        // is as near as the villager gets: it stays off the rock.
+        if (!Map().IsBlocked(a.p[1], a.p[2])) SetFeetPoint(a.p[1], a.p[2]);
         NextAction();
         return;
     }
@@ -250,7 +262,7 @@ bool CVillager::CannotStand(ruaPoint feet) const {
 }
 
 void CVillager::StartWander(CAction& a) {
-    if (identity_.IsChild()) a.p[0] = kRun;
+    if (identity_.IsChild() || IslandQueries::HasPotionEffect(*this, eEffect_Running)) a.p[0] = kRun;
     a.p[1] = randN(1500) + 75;
     if (randN(50) < 25) a.p[1] = -a.p[1];
     a.p[2] = randN(1500) + 75;

@@ -101,8 +101,28 @@ enum CarriedItem : int32_t {
     eCarrying_Pot = 19,
     eCarrying_Bounty = 23,
     eCarrying_LabEquip1 = 24,
+    eCarrying_AlchemyLabPiece1 = 26,
+    eCarrying_AlchemyLabPiece5 = 30,
+    eCarrying_Herb1 = 31,
+    eCarrying_Herb3 = 33,
+    eCarrying_Herb5 = 35,
+    eCarrying_Herb6 = 36,
+    eCarrying_Herb7 = 37,
+    eCarrying_Banana = 38,
+    eCarrying_Mango = 39,
+    eCarrying_Papaya = 40,
     eCarrying_Honey = 41,
     eCarrying_SmokingStick = 42,
+    eCarrying_BowlOfJunk = 43,
+    // The door's three keys, the shark charmer's vial, the leaves of the
+    // roster's bushes and the giant pearl (the irregular pearl, 51, has no
+    // name of its own).
+    eCarrying_Key1 = 44,
+    eCarrying_Key2 = 45,
+    eCarrying_Key3 = 46,
+    eCarrying_SharkCharmerVial = 47,
+    eCarrying_Leaves = 48,
+    eCarrying_GiantPearl = 49,
 };
 
 // The carried item a pregnant villager holds: her baby.

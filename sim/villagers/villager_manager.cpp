@@ -468,8 +468,13 @@ void CVillagerManager::SpawnFounders() {
         int value = f.builder ? 20 + randN(10) : 0;
         SpawnVillager(-1, skill, value, sex, age, nullptr, nullptr, 0, 0, 0, 0, f.x, f.y, false);
     }
-    // The first pregnancy (a grown woman conceiving with a grown man, then
-    // carrying the baby) joins here once conception exists.
+    // The first pregnancy: a grown woman conceives with a grown man.
+    const int mother = PickRandomVillagerOfSex(true, 1);
+    const int father = PickRandomVillagerOfSex(true, 0);
+    if (mother >= 0 && father >= 0) {
+        slots_[mother].Conceive(slots_[father], 1);
+        slots_[mother].SetCarriedItem(kItemBaby);
+    }
     int slot = randN(5);
     if (IsSlotInUse(slot) && randN(100) < 30) slots_[slot].AddLike(kTopicRunning);
     ChooseChiefCandidate();

@@ -1,11 +1,13 @@
 #include "sim/villagers/villager_records.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "engine/byte_io.h"
 #include "engine/game.h"
 #include "game/progress_events.h"
 #include "game/research_levels.h"
+#include "game/saturate.h"
 #include "game/text_manager.h"
 #include "sim/villagers/villager.h"
 #include "sim/villagers/villager_clock.h"
@@ -95,7 +97,7 @@ bool CVillagerIdentity::IsElder() const {
 }
 
 void CVillagerIdentity::AddAge(int units) {
-    age_ += units;
+    age_ = addSaturated(age_, units);
     if (age_ >= VillagerAge::kLongLife) GiveAward(kAwardAncientElder);
 }
 
@@ -172,32 +174,32 @@ void CVillagerSkills::Set(int skill, int value) {
 }
 
 void CVillagerSkills::Add(int skill, int delta) {
-    if (IsSkill(skill)) values_[skill] = ClampSkill(static_cast<int64_t>(values_[skill]) + delta);
+    if (IsSkill(skill)) values_[skill] = ClampSkill(static_cast<int64_t>(Get(skill)) + delta);
 }
 
-int CVillagerSkills::Get(int skill) const { return IsSkill(skill) ? values_[skill] : 0; }
+int CVillagerSkills::Get(int skill) const { return IsSkill(skill) ? ClampSkill(values_[skill]) : 0; }
 
 int CVillagerSkills::GetBest(int* value) const {
     int best = -1, bestValue = 0;
     for (int s = 0; s < kSkillCount; ++s)
-        if (values_[s] > bestValue) {
+        if (Get(s) > bestValue) {
             best = s;
-            bestValue = values_[s];
+            bestValue = Get(s);
         }
     if (value) *value = bestValue;
     return best;
 }
 
 int CVillagerSkills::Sum() const {
-    int64_t sum = 0;
-    for (int32_t v : values_) sum += v;
-    return static_cast<int>(sum);
+    int sum = 0;
+    for (int s = 0; s < kSkillCount; ++s) sum += Get(s);
+    return sum;
 }
 
 int CVillagerSkills::CountMastered() const {
     int n = 0;
-    for (int32_t v : values_)
-        if (v >= kMaster) ++n;
+    for (int s = 0; s < kSkillCount; ++s)
+        if (Get(s) >= kMaster) ++n;
     return n;
 }
 

@@ -50,7 +50,8 @@ public:
 
     int GetAge() const { return age_; }
     void SetAge(int age) { age_ = age; }
-    // Adds, then grants the long-life award once the age reaches 90 years.
+    // Adds (stopping at the largest age), then grants the long-life award
+    // once the age reaches 90 years.
     void AddAge(int units);
     int GetSex() const { return sex_; }
     void SetSex(int sex) { sex_ = sex; }
@@ -164,6 +165,9 @@ public:
     int GetConceptionAge() const { return conceptionAge_; }
     bool IsPregnant() const { return conceptionAge_ != 0; }
     int GetBabyCount() const { return babyCount_; }
+    // The count as a number of babies: a loaded value outside 0-3 counts as
+    // the nearest of them.
+    int GetBabyCountClamped() const { return babyCount_ < 0 ? 0 : babyCount_ > 3 ? 3 : babyCount_; }
     void SetBabyCount(int n) { babyCount_ = n; }
 
     bool IsBodyKept() const { return keepBody_ != 0; }
@@ -213,7 +217,8 @@ public:
     void CopyFrom(const CVillagerSkills& other) { *this = other; }
 
     // A skill outside 0-4 (-1 "no skill", or a loaded value) is ignored by
-    // every operation; reads give 0.
+    // every operation; reads give 0. A loaded value outside 0-100 is kept
+    // for saving and reads as the nearest of them.
     void Set(int skill, int value);
     void Add(int skill, int delta);
     int Get(int skill) const;

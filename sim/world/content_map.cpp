@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr const char* kFileName = "cmap.dat";
-
 // The directions a free-spot search understands; any other value nudges.
 constexpr int kNorth = 4;
 constexpr int kEast = 5;
@@ -293,12 +291,12 @@ void CContentMap::LoadFile(const std::string& path) {
     LoadBytes(bytes.data(), n);
 }
 
-bool CContentMap::SaveFile(const std::string& path) const {
+bool CContentMap::SaveFile(const std::string& path, int* error) const {
     std::vector<uint8_t> bytes(kFileBytes);
     ByteWriter out(bytes.data(), bytes.size());
     for (size_t i = 0; i < size_t(kCellCount); ++i) out.U32(i * 4, cells_[i]);
     const plat::WritePiece piece{bytes.data(), bytes.size()};
-    return out.Ok() && plat::WriteFileAtomic(path, &piece, 1);
+    return out.Ok() && plat::WriteFileAtomic(path, &piece, 1, error);
 }
 
 void CContentMap::Load() {
@@ -306,7 +304,7 @@ void CContentMap::Load() {
     if (game) LoadFile(game->GetAssetPath(kFileName));
 }
 
-bool CContentMap::Save() const {
+bool CContentMap::Save(int* error) const {
     ruaGame* game = ruaGame::Get();
-    return game && SaveFile(game->GetAssetPath(kFileName));
+    return game && SaveFile(game->GetAssetPath(kFileName), error);
 }

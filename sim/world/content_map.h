@@ -96,6 +96,7 @@ public:
     static constexpr int kCellSize = 8;             // world pixels per cell side
     static constexpr int kWorldSize = kCells * kCellSize;
     static constexpr size_t kFileBytes = size_t(kCellCount) * 4;
+    static constexpr const char* kFileName = "cmap.dat";
     static_assert(kFileBytes == 262144);
     static_assert(kWorldSize == 2048);
 
@@ -191,10 +192,11 @@ public:
     // "cmap.dat" of the assets folder. A missing file leaves the cells as
     // they are; a short one replaces only the whole cells it holds.
     void Load();
-    // Writes "cmap.dat" of the assets folder as one whole-file replace.
-    bool Save() const;
+    // Writes "cmap.dat" of the assets folder as one whole-file replace; on
+    // failure *error (when given) holds the errno of the step that failed.
+    bool Save(int* error = nullptr) const;
     void LoadFile(const std::string& path);
-    bool SaveFile(const std::string& path) const;
+    bool SaveFile(const std::string& path, int* error = nullptr) const;
     // The file's bytes into the cells (whole cells only, at most 65536).
     void LoadBytes(const uint8_t* data, size_t size);
     // All cells back to 0.

@@ -90,17 +90,19 @@ int CParticles::Add(int kind, int x, int y, int frameDelay, bool loop, int motio
         p.velocity = ruaPoint(vx, vy);
     }
     if (kKinds[kind].randomStart) p.frame = randN(p.frameCount);
-    return index;
+    return handles_.Issue(index);
 }
 
 int CParticles::AddSimple(int kind, int x, int y) { return Add(kind, x, y, 1, false, eMotion_None, kDefaultLayer, false); }
 
-void CParticles::Release(int index) {
-    if (index >= 0 && index < kMaxParticles) particles_[index].kind = -1;
+void CParticles::Release(int handle) {
+    const int slot = handles_.Resolve(handle);
+    if (slot >= 0) particles_[slot].kind = -1;
 }
 
-void CParticles::MoveTo(int index, int x, int y) {
-    if (index >= 0 && index < kMaxParticles) particles_[index].position = ruaPoint(x, y);
+void CParticles::MoveTo(int handle, int x, int y) {
+    const int slot = handles_.Resolve(handle);
+    if (slot >= 0 && particles_[slot].kind != -1) particles_[slot].position = ruaPoint(x, y);
 }
 
 void CParticles::RemoveKind(int kind) {
@@ -186,9 +188,9 @@ void CParticles::QueueDraw() {
     }
 }
 
-void CParticles::DrawItem(int index) {
-    if (index < 0 || index >= kMaxParticles) return;
-    const CParticle& p = particles_[index];
+void CParticles::DrawItem(int slot) {
+    if (slot < 0 || slot >= kMaxParticles) return;
+    const CParticle& p = particles_[slot];
     if (p.kind == -1 || !p.image) return;
     ruaPoint at = p.position + p.offset;
     if (p.centred && p.image->GetColumns() > 0 && p.image->GetRows() > 0)
@@ -217,8 +219,9 @@ void CParticles::LoadImages() {
     for (int k = 0; k < kKindCount; ++k) images_[k] = images->GetGrid(kKinds[k].image);
 }
 
-const CParticle* CParticles::GetParticle(int index) const {
-    return index >= 0 && index < kMaxParticles ? &particles_[index] : nullptr;
+const CParticle* CParticles::GetParticle(int slotOrHandle) const {
+    const int slot = Handles::SlotOf(slotOrHandle);
+    return slot >= 0 && slot < kMaxParticles ? &particles_[slot] : nullptr;
 }
 
 // --- emitters ---
@@ -233,21 +236,26 @@ int CParticleEmitters::Add(int x, int y, int rate, int kind, int count) {
         Emitter& e = emitters_[i];
         if (e.inUse) continue;
         e = Emitter{true, ruaPoint(x, y), rate, kind, count, 0};
-        return i;
+        return handles_.Issue(i);
     }
     return -1;
 }
 
-void CParticleEmitters::Release(int index) {
-    if (index >= 0 && index < kMaxEmitters) emitters_[index].inUse = false;
+CParticleEmitters::Emitter* CParticleEmitters::Find(int handle) {
+    const int slot = handles_.Resolve(handle);
+    return slot >= 0 && emitters_[slot].inUse ? &emitters_[slot] : nullptr;
 }
 
-void CParticleEmitters::MoveTo(int index, int x, int y) {
-    if (index >= 0 && index < kMaxEmitters) emitters_[index].position = ruaPoint(x, y);
+void CParticleEmitters::Release(int handle) {
+    if (Emitter* e = Find(handle)) e->inUse = false;
 }
 
-void CParticleEmitters::SetRate(int index, int rate) {
-    if (index >= 0 && index < kMaxEmitters) emitters_[index].rate = rate;
+void CParticleEmitters::MoveTo(int handle, int x, int y) {
+    if (Emitter* e = Find(handle)) e->position = ruaPoint(x, y);
+}
+
+void CParticleEmitters::SetRate(int handle, int rate) {
+    if (Emitter* e = Find(handle)) e->rate = rate;
 }
 
 void CParticleEmitters::Clear() {
@@ -270,6 +278,7 @@ void CParticleEmitters::Update() {
     }
 }
 
-const CParticleEmitters::Emitter* CParticleEmitters::GetEmitter(int index) const {
-    return index >= 0 && index < kMaxEmitters ? &emitters_[index] : nullptr;
+const CParticleEmitters::Emitter* CParticleEmitters::GetEmitter(int slotOrHandle) const {
+    const int slot = Handles::SlotOf(slotOrHandle);
+    return slot >= 0 && slot < kMaxEmitters ? &emitters_[slot] : nullptr;
 }

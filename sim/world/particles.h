@@ -9,6 +9,7 @@
 
 #include "engine/types.h"
 #include "game/image_table.h"
+#include "sim/world/pool_handles.h"
 #include "sim/villagers/villager_attachment.h"
 
 class ruaImageGrid;
@@ -61,14 +62,17 @@ public:
 
     static CParticles& GetInstance();
 
-    // Index of the new particle, or -1 (no room, or no such kind). For kinds
-    // 14 and 18 the seventh argument is the icon shown throughout; for every
-    // other kind it is the motion.
+    using Handles = CPoolHandles<kMaxParticles>;
+
+    // A handle of the new particle (pool_handles.h), or -1 (no room, or no
+    // such kind). For kinds 14 and 18 the seventh argument is the icon shown
+    // throughout; for every other kind it is the motion.
     int Add(int kind, int x, int y, int frameDelay, bool loop, int motionOrFixedFrame, int layer, bool centred);
     int AddSimple(int kind, int x, int y);
-    void Release(int index) override;
-    void OnMove(int index, int x, int y) override { MoveTo(index, x, y); }
-    void MoveTo(int index, int x, int y);
+    // Release and MoveTo do nothing for a handle whose particle has gone.
+    void Release(int handle) override;
+    void OnMove(int handle, int x, int y) override { MoveTo(handle, x, y); }
+    void MoveTo(int handle, int x, int y);
     void RemoveKind(int kind);
     int CountKind(int kind) const;
     // All free and the step counter back at 0.
@@ -79,15 +83,17 @@ public:
     void Update();
     // Every live particle below the top layer into the draw queue.
     void QueueDraw();
-    void DrawItem(int index);
+    // The particle in that slot (the draw queue's key).
+    void DrawItem(int slot);
     void DrawTopLayer();
 
     // The kinds' pictures, taken from the image table once, at loading.
     void LoadImages();
     void FreeImages() {}
 
-    // Null for an index outside the pool.
-    const CParticle* GetParticle(int index) const;
+    // The particle in the slot a slot number or a handle names, for
+    // inspection; null outside the pool.
+    const CParticle* GetParticle(int slotOrHandle) const;
     int GetStepCounter() const { return stepCounter_; }
 
 private:
@@ -95,6 +101,7 @@ private:
     void Step(CParticle& p);
 
     CParticle particles_[kMaxParticles];
+    Handles handles_;
     ruaImageGrid* images_[kKindCount] = {};
     int32_t stepCounter_ = 0;
 };
@@ -116,18 +123,27 @@ public:
 
     static CParticleEmitters& GetInstance();
 
-    // Index of the emitter, or -1 when all 16 are in use.
+    using Handles = CPoolHandles<kMaxEmitters>;
+
+    // A handle of the emitter (pool_handles.h), or -1 when all 16 are in use.
     int Add(int x, int y, int rate, int kind, int count);
-    void Release(int index) override;
-    void OnMove(int index, int x, int y) override { MoveTo(index, x, y); }
-    void MoveTo(int index, int x, int y);
-    void SetRate(int index, int rate);
+    // These do nothing for a handle whose emitter has gone.
+    void Release(int handle) override;
+    void OnMove(int handle, int x, int y) override { MoveTo(handle, x, y); }
+    void MoveTo(int handle, int x, int y);
+    void SetRate(int handle, int rate);
     void Clear();
     void Update();
 
-    const Emitter* GetEmitter(int index) const;
+    // The emitter in the slot a slot number or a handle names, for
+    // inspection; null outside the pool.
+    const Emitter* GetEmitter(int slotOrHandle) const;
 
 private:
     CParticleEmitters() = default;
+    // The emitter a live handle names, else null.
+    Emitter* Find(int handle);
+
     Emitter emitters_[kMaxEmitters];
+    Handles handles_;
 };

@@ -30,7 +30,7 @@ int CSoundSources::Add(int sound, int owner, int kind, int x, int y, float chanc
     if (sound < 0 || sound >= kSoundCount) return -1;
     const ruaPoint at(x, y);
     for (int i = 0; i < kMaxSources; ++i)
-        if (sources_[i].inUse && sources_[i].sound == sound && sources_[i].position == at) return i;
+        if (sources_[i].inUse && sources_[i].sound == sound && sources_[i].position == at) return handles_.HandleOf(i);
     for (int i = 0; i < kMaxSources; ++i) {
         Source& s = sources_[i];
         if (s.inUse) continue;
@@ -43,7 +43,7 @@ int CSoundSources::Add(int sound, int owner, int kind, int x, int y, float chanc
         s.volume = volume;
         s.owner = kind == eSource_Looped ? -1 : owner;
         s.inUse = true;
-        return i;
+        return handles_.Issue(i);
     }
     return -1;
 }
@@ -53,24 +53,31 @@ void CSoundSources::Free(Source& s) {
     s.playing = false;
 }
 
-void CSoundSources::Release(int slot) {
-    if (slot < 0 || slot >= kMaxSources) return;
+void CSoundSources::ReleaseSlot(int slot) {
     StopSound(sources_[slot].sound);
     Free(sources_[slot]);
 }
 
-void CSoundSources::MoveTo(int slot, int x, int y) {
-    if (slot >= 0 && slot < kMaxSources) sources_[slot].position = ruaPoint(x, y);
+// A one-shot frees its slot when it starts; its handle still stops it until
+// the slot is given to another source.
+void CSoundSources::Release(int handle) {
+    const int slot = handles_.Resolve(handle);
+    if (slot >= 0) ReleaseSlot(slot);
+}
+
+void CSoundSources::MoveTo(int handle, int x, int y) {
+    const int slot = handles_.Resolve(handle);
+    if (slot >= 0) sources_[slot].position = ruaPoint(x, y);
 }
 
 void CSoundSources::RemoveOwner(int owner) {
     for (int i = 0; i < kMaxSources; ++i)
-        if (sources_[i].inUse && sources_[i].owner == owner) Release(i);
+        if (sources_[i].inUse && sources_[i].owner == owner) ReleaseSlot(i);
 }
 
 void CSoundSources::RemoveSound(int sound) {
     for (int i = 0; i < kMaxSources; ++i)
-        if (sources_[i].inUse && sources_[i].sound == sound) Release(i);
+        if (sources_[i].inUse && sources_[i].sound == sound) ReleaseSlot(i);
 }
 
 void CSoundSources::StopOwner(int owner) {
@@ -119,6 +126,7 @@ void CSoundSources::Update() {
     }
 }
 
-const CSoundSources::Source* CSoundSources::GetSource(int slot) const {
+const CSoundSources::Source* CSoundSources::GetSource(int slotOrHandle) const {
+    const int slot = Handles::SlotOf(slotOrHandle);
     return slot >= 0 && slot < kMaxSources ? &sources_[slot] : nullptr;
 }

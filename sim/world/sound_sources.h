@@ -10,6 +10,7 @@
 
 #include "engine/types.h"
 #include "sim/villagers/villager_attachment.h"
+#include "sim/world/pool_handles.h"
 
 enum SoundSourceKind : int32_t {
     eSource_Looped = 0,   // always on, loops while in hearing
@@ -39,13 +40,17 @@ public:
 
     static CSoundSources& GetInstance();
 
-    // The slot of the source, or -1 (no room, an unknown kind or sound). The
-    // same sound at the same point again gives the existing slot unchanged.
+    using Handles = CPoolHandles<kMaxSources>;
+
+    // A handle of the source (pool_handles.h), or -1 (no room, an unknown
+    // kind or sound). The same sound at the same point again gives the
+    // existing source's handle, the source unchanged.
     int Add(int sound, int owner, int kind, int x, int y, float chance, float volume);
-    // Stops the source's sound and frees it.
-    void Release(int slot) override;
-    void OnMove(int slot, int x, int y) override { MoveTo(slot, x, y); }
-    void MoveTo(int slot, int x, int y);
+    // Stops the source's sound and frees it. Release and MoveTo do nothing
+    // for a handle whose slot has been given to another source since.
+    void Release(int handle) override;
+    void OnMove(int handle, int x, int y) override { MoveTo(handle, x, y); }
+    void MoveTo(int handle, int x, int y);
     void RemoveOwner(int owner);
     // Releases every source of that sound.
     void RemoveSound(int sound);
@@ -59,12 +64,16 @@ public:
     // Once a frame, after the island's ambience.
     void Update();
 
-    const Source* GetSource(int slot) const;
+    // The source in the slot a slot number or a handle names, for
+    // inspection; null outside the pool.
+    const Source* GetSource(int slotOrHandle) const;
 
 private:
     CSoundSources() = default;
     void Free(Source& s);
+    void ReleaseSlot(int slot);
 
     Source sources_[kMaxSources];
+    Handles handles_;
     bool suppressRandom_ = false;
 };

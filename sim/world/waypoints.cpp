@@ -44,7 +44,7 @@ void CWaypoints::ReadFrom(const unsigned char* bytes, int size) {
     for (int i = 0; i < whole; ++i) points_[i] = ruaPoint(r.I32(size_t(i) * 8), r.I32(size_t(i) * 8 + 4));
 }
 
-bool CWaypoints::Save() {
+bool CWaypoints::Save(int* error) {
     uint8_t bytes[kFileBytes];
     ByteWriter w(bytes, sizeof bytes);
     for (int i = 0; i < kCount; ++i) {
@@ -52,7 +52,7 @@ bool CWaypoints::Save() {
         w.I32(size_t(i) * 8 + 4, points_[i].y);
     }
     plat::WritePiece piece{bytes, sizeof bytes};
-    return plat::WriteFileAtomic(WaypointPath(), &piece, 1);
+    return plat::WriteFileAtomic(WaypointPath(), &piece, 1, error);
 }
 
 ruaPoint CWaypoints::GetPoint(int id) const { return id >= 0 && id < kCount ? points_[id] : kMapCentre; }

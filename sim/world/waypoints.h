@@ -23,8 +23,9 @@ public:
     // Reads the file over the points; a missing file changes nothing and a
     // short one only the whole points it holds.
     void Load();
-    // Writes all five points; false when the file cannot be written.
-    bool Save();
+    // Writes all five points as one whole-file replace; false when the file
+    // cannot be written, with the errno of the failed step in *error (when given).
+    bool Save(int* error = nullptr);
     // Decodes a file's bytes over the points (Load's checked step).
     void ReadFrom(const unsigned char* bytes, int size);
 

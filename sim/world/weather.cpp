@@ -7,6 +7,7 @@
 #include "game/game_speed.h"
 #include "platform/os/clock.h"
 #include "sim/chance.h"
+#include "sim/villagers/villager_manager.h"
 #include "sim/world/weather_effects.h"
 
 namespace {
@@ -39,6 +40,8 @@ bool IsKind(int kind) { return kind >= 0 && kind < CWeather::kKindCount; }
 float Clamp01(float v) { return v < 0.0f ? 0.0f : v > 1.0f ? 1.0f : v; }
 
 }  // namespace
+
+void SwitchVillagersBehavior(int from, int to) { CVillagerManager::GetInstance().SwitchBehavior(from, to); }
 
 const char* const CWeather::kKindNames[kKindCount] = {"Sunny", "Cloudy", "Raining", "Stormy", "Foggy"};
 

@@ -16,11 +16,15 @@ enum WeatherKind : int32_t {
     eWeather_Foggy = 4,
 };
 
-// What the weather asks of parts of the island that are still to come; a
-// link left unset does nothing (false).
+// The village's own switch: every living villager in behaviour from stops it
+// and starts to (0: just stops).
+void SwitchVillagersBehavior(int from, int to);
+
+// What the weather asks of other parts of the island. The villagers are
+// switched by the village itself unless a test puts in its own link; a link
+// left unset does nothing (false).
 struct CWeatherLinks {
-    // Every living villager in behaviour from stops it and starts to (0: just stops).
-    void (*switchBehavior)(int from, int to) = nullptr;
+    void (*switchBehavior)(int from, int to) = SwitchVillagersBehavior;
     // The orchard waits for rain: its first tree planted and grown, no second tree yet.
     bool (*orchardWantsRain)() = nullptr;
 };

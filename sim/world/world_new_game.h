@@ -8,9 +8,14 @@ class CWorldNewGame : public CNewGameWorld {
 public:
     static CWorldNewGame& GetInstance();
 
+    void ResetBirds() override;
     // "cmap.dat" again, so every change the puzzles made to the map is undone.
     void ReloadContentMap() override;
+    void ResetMapOverlays() override;
     void ClearParticles() override;
+    // Before the scenery's set-up, which adds the new world's sharks.
+    void ClearSharks() override;
     void ClearEmitters() override;
     void ResetWeather() override;
+    void SetUpScenery() override;
 };

@@ -1,6 +1,6 @@
 // hl_driver: runs the demo application (or the game) headless.
 //   hl_driver [--frames N] [--script FILE] [--shots FOLDER] [--user FOLDER] [--clock SECONDS]
-//             [--game [--game-dir FOLDER] [--watch LINE]...]
+//             [--game [--game-dir FOLDER] [--editors] [--watch LINE]...]
 // Prints the frames shown and the screenshots written; exits with the
 // application's result (the demo's is its number of clicks), 2 on bad usage,
 // 3 when a watch line of the game never fired.
@@ -21,6 +21,7 @@
 int main(int argc, char** argv) {
     hl_driver::Options options;
     bool game = false;
+    bool editors = false;
 #ifdef HL_GAME_DIR
     std::string gameDir = HL_GAME_DIR;
 #else
@@ -45,6 +46,8 @@ int main(int argc, char** argv) {
             options.shotFolder = argv[++i];
         } else if (arg == "--game") {
             game = true;
+        } else if (arg == "--editors") {
+            editors = true;
         } else if (arg == "--game-dir" && hasValue) {
             gameDir = argv[++i];
         } else if (arg == "--watch" && hasValue) {
@@ -56,7 +59,7 @@ int main(int argc, char** argv) {
         } else {
             std::fprintf(stderr,
                          "usage: hl_driver [--frames N] [--script FILE] [--shots FOLDER] [--user FOLDER] "
-                         "[--clock SECONDS] [--game [--game-dir FOLDER] [--watch LINE]...]\n");
+                         "[--clock SECONDS] [--game [--game-dir FOLDER] [--editors] [--watch LINE]...]\n");
             return 2;
         }
     }
@@ -70,7 +73,7 @@ int main(int argc, char** argv) {
     std::function<int()> run = hl_driver::RunDemo;
     if (game) {
         options.onFrame = [&](const plat::Surface16& screen, int frame) { watch.OnFrame(screen, frame); };
-        run = [&] { return hl_driver::RunGameFrom(gameDir, std::cout); };
+        run = [&] { return hl_driver::RunGameFrom(gameDir, std::cout, editors); };
     }
     hl_driver::Outcome outcome = hl_driver::RunHeadless(options, run);
     std::fflush(stdout);

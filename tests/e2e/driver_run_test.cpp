@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "tests/driver/demo_app.h"
 #include "tests/e2e/e2e_support.h"
 #include "tests/support/temp_dir.h"
@@ -61,4 +64,32 @@ TEST(DriverRun, EscapeEndsTheDemo) {
     std::string out = e2e::Shell(std::string(HL_DRIVER_PATH) + " --script " + dir.Path() + "s.txt", &status);
     EXPECT_EQ(status, 0);
     EXPECT_NE(out.find("frames 6\n"), std::string::npos) << "the frame whose pump saw the key was the last\n" << out;
+}
+
+// The game's clock as the driver moves it: on, then set back; and an island
+// event made due comes up as the event popup with its buttons.
+TEST(DriverRun, SetsTheGameClockBackAndMakesAnIslandEventDue) {
+    testing_support::TempDir dir;
+    int status = -1;
+    const std::string out = e2e::Shell(std::string(HL_DRIVER_PATH) + " --game --frames 800 --user '" + dir.Path() +
+                                           "' --watch 'scene 1 enter 0' --watch 'frame 600 jump 600'" +
+                                           " --watch 'frame 640 dump' --watch 'frame 650 jump -300'" +
+                                           " --watch 'frame 690 dump' --watch 'frame 700 event'" +
+                                           " --watch 'frame 790 dump' 2>/dev/null",
+                                       &status);
+    ASSERT_EQ(status, 0) << out;
+    const std::vector<std::string> dumps = e2e::Dumps(out);
+    ASSERT_EQ(dumps.size(), 3u) << out;
+    auto number = [](const std::string& dump, const std::string& key) {
+        const size_t at = dump.find("\n" + key + " ");
+        return at == std::string::npos ? -1L : std::stol(dump.substr(at + key.size() + 2));
+    };
+    const long on = number(dumps[0], "game_clock"), back = number(dumps[1], "game_clock");
+    EXPECT_GE(on, 600) << dumps[0];
+    EXPECT_GE(back, on - 300) << dumps[1];
+    EXPECT_LT(back, on) << "set back by 300 s, then 50 frames on";
+    EXPECT_NE(dumps[1].find("island_events next 916 count 0"), std::string::npos) << dumps[1];
+    EXPECT_NE(dumps[2].find("count 1\n"), std::string::npos) << dumps[2];
+    EXPECT_NE(dumps[2].find("\ndialog event choice 0 ok "), std::string::npos) << dumps[2];
+    EXPECT_NE(dumps[2].find("\ndialog_title "), std::string::npos) << dumps[2];
 }

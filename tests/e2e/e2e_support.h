@@ -71,6 +71,19 @@ inline int WaitFor(pid_t pid, int ms) {
     return -1;
 }
 
+// The driver's state dumps in a run's output, in order, each from its
+// "[state]" line up to its "[end]".
+inline std::vector<std::string> Dumps(const std::string& out) {
+    std::vector<std::string> dumps;
+    size_t at = 0;
+    while ((at = out.find("[state]", at)) != std::string::npos) {
+        size_t end = out.find("[end]", at);
+        dumps.push_back(out.substr(at, end == std::string::npos ? std::string::npos : end - at));
+        at = end == std::string::npos ? out.size() : end;
+    }
+    return dumps;
+}
+
 // An X server answers on $DISPLAY and xdotool is there to ask it.
 inline bool HaveXServer() {
     if (!std::getenv("DISPLAY")) return false;

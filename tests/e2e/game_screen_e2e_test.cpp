@@ -26,18 +26,6 @@ std::string RunGame(const testing_support::TempDir& dir, const std::vector<std::
     return e2e::Shell(command + " 2>/dev/null", status);
 }
 
-// The state dumps of the run, in order.
-std::vector<std::string> Dumps(const std::string& out) {
-    std::vector<std::string> dumps;
-    size_t at = 0;
-    while ((at = out.find("[state]", at)) != std::string::npos) {
-        size_t end = out.find("[end]", at);
-        dumps.push_back(out.substr(at, end == std::string::npos ? std::string::npos : end - at));
-        at = end == std::string::npos ? out.size() : end;
-    }
-    return dumps;
-}
-
 struct Villager {
     int slot, x, y;
     std::string who;  // name, sex, age and skills
@@ -72,7 +60,7 @@ TEST(GameScreenE2e, ANewGamesVillageShowsOnTheIslandInsideTheFrame) {
     int status = -1;
     std::string out = RunGame(dir, {"frame 640 shot village", "frame 641 dump", "frame 650 close"}, &status);
     ASSERT_EQ(status, 0) << out;
-    std::vector<std::string> dumps = Dumps(out);
+    std::vector<std::string> dumps = e2e::Dumps(out);
     ASSERT_EQ(dumps.size(), 1u) << out;
     EXPECT_NE(dumps[0].find("scene 0"), std::string::npos);
 
@@ -109,7 +97,7 @@ TEST(GameScreenE2e, AVillagerCarriedByTheMouseIsPutDownWhereItWasDropped) {
     int status = -1;
     std::string first = RunGame(dir, {"frame 620 dump", "frame 621 close"}, &status);
     ASSERT_EQ(status, 0) << first;
-    std::vector<std::string> before = Dumps(first);
+    std::vector<std::string> before = e2e::Dumps(first);
     ASSERT_EQ(before.size(), 1u);
     int speed, cx, cy, selected;
     ASSERT_TRUE(ViewOf(before[0], &speed, &cx, &cy, &selected));
@@ -132,7 +120,7 @@ TEST(GameScreenE2e, AVillagerCarriedByTheMouseIsPutDownWhereItWasDropped) {
                                "frame 627 dump", "frame 630 close"},
                               &status);
     ASSERT_EQ(status, 0) << out;
-    std::vector<std::string> dumps = Dumps(out);
+    std::vector<std::string> dumps = e2e::Dumps(out);
     ASSERT_EQ(dumps.size(), 2u) << out;
     int s1, x1, y1, picked;
     ASSERT_TRUE(ViewOf(dumps[0], &s1, &x1, &y1, &picked));
@@ -163,7 +151,7 @@ TEST(GameScreenE2e, SpaceStopsTimeAndStartsItAgain) {
                                "frame 635 dump", "frame 640 close"},
                               &status);
     ASSERT_EQ(status, 0) << out;
-    std::vector<std::string> dumps = Dumps(out);
+    std::vector<std::string> dumps = e2e::Dumps(out);
     ASSERT_EQ(dumps.size(), 2u) << out;
     int speed, cx, cy, selected;
     ASSERT_TRUE(ViewOf(dumps[0], &speed, &cx, &cy, &selected));
@@ -183,7 +171,7 @@ TEST(GameScreenE2e, APlayersVillageIsSavedOnClosingAndShownAgain) {
     int status = -1;
     std::string first = e2e::Shell(command + " 2>/dev/null", &status);
     ASSERT_EQ(status, 0) << first;
-    std::vector<std::string> before = Dumps(first);
+    std::vector<std::string> before = e2e::Dumps(first);
     ASSERT_EQ(before.size(), 1u) << first;
     ASSERT_NE(before[0].find("scene 0"), std::string::npos) << before[0];
     ASSERT_NE(before[0].find("player_name Tala"), std::string::npos) << before[0];
@@ -195,7 +183,7 @@ TEST(GameScreenE2e, APlayersVillageIsSavedOnClosingAndShownAgain) {
                                         " --watch 'frame 650 enter 0' 2>/dev/null",
                                     &status);
     ASSERT_EQ(status, 0) << second;
-    std::vector<std::string> after = Dumps(second);
+    std::vector<std::string> after = e2e::Dumps(second);
     ASSERT_EQ(after.size(), 1u) << second;
     EXPECT_NE(after[0].find("scene 0"), std::string::npos);
     EXPECT_NE(after[0].find("player_name Tala"), std::string::npos);

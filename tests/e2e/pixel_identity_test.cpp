@@ -3,8 +3,9 @@
 // (its first frame and a later one), a new game's village on the game screen
 // (through the driver), the busy village of the frame benchmark (150
 // villagers walking in rain, a full particle pool) after a few frames, the
-// same world drawn through the draw queue zoomed in and out, and a table of
-// scaled draws (plain and alpha pictures, opacities, centring, clipping).
+// same world drawn through the draw queue zoomed in and out, a table of
+// scaled draws (plain and alpha pictures, opacities, centring, clipping),
+// and the busy island on the overview map.
 //
 // When a change is meant to alter what is drawn (new art, new things on the
 // island), retake the table: run
@@ -39,14 +40,15 @@ namespace {
 // FNV-1a, 64 bits, of each picture's pixels (RGB bytes of a screenshot file,
 // RGB565 words of a back buffer). The one table to retake.
 const std::map<std::string, uint64_t> kExpected = {
-    {"title", 0xf0dd0e7f504554b9ull},
-    {"title_later", 0x9ec2ef41103d4b6full},
-    {"new_game_village", 0xac981a7b7d54ddccull},
-    {"busy_village_frame1", 0x29eaebc760789124ull},
-    {"busy_village_frame30", 0x32e34d931071ced0ull},
-    {"busy_village_zoom150", 0x0222c5a1f0799a09ull},
-    {"busy_village_zoom60", 0xe305de897c7c8a1eull},
-    {"scaled_draws", 0xbc84db294513ab92ull},
+    {"title", 0xfc085a4d51ce7daeull},
+    {"title_later", 0x7a59ca0299b4ae67ull},
+    {"new_game_village", 0x33bec83baf11df7cull},
+    {"busy_village_frame1", 0xd5770a08492820ceull},
+    {"busy_village_frame30", 0xa638ca6b053daa29ull},
+    {"busy_village_zoom150", 0x4a643249cca04b03ull},
+    {"busy_village_zoom60", 0xacc98a880ab8d60cull},
+    {"scaled_draws", 0xee9e4baeca9e8792ull},
+    {"busy_village_overview", 0x474cad9b9b3d572dull},
 };
 
 uint64_t Fnv(const uint8_t* p, size_t n, uint64_t h = 0xcbf29ce484222325ull) {
@@ -165,6 +167,9 @@ TEST(PixelIdentity, BusyVillageZoomedAndScaled) {
     ExpectBackBuffer("busy_village_zoom60", display);
     DrawScaledTable(display);
     ExpectBackBuffer("scaled_draws", display);
+    busy.ShowOverview();
+    for (int i = 0; i < 10; ++i) busy.Frame();
+    ExpectBackBuffer("busy_village_overview", display);
 }
 
 }  // namespace

@@ -3,9 +3,15 @@
 //   0: the rest is a whole file, offered as the settings and as a game;
 //   1: the rest is a settings payload (cut or zero-padded to 136 bytes);
 //   2: the rest is a game payload (cut or zero-padded to 77596 bytes);
-//   3: the rest is a list of {u32 offset, u32 value} patches on a new game.
+//   3: the rest is a list of {u32 offset, u32 value} patches on a new game;
+//   4: the rest is a list of {u16 offset, u32 value} patches on the founders'
+//      villager records (and the record after them) of a new game.
 // It checks that a file refused before any region is read changes nothing,
 // and that whatever loads saves back to bytes that load and save the same.
+// A game that loads is then played a little, headless, with the village
+// installed: a few frames, a slow tick, an hour's catch-up and more frames,
+// so what the simulation does with loaded values runs too; the game it then
+// saves must load again.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -20,11 +26,26 @@
 #include "platform/os/clock.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
+#include "platform/os/random.h"
 #include "sim/progress/awards.h"
 #include "sim/progress/collections.h"
+#include "sim/progress/population_watch.h"
 #include "sim/progress/tip_manager.h"
+#include "sim/puzzles/beehive_puzzle.h"
+#include "sim/puzzles/door_keys_puzzle.h"
+#include "sim/puzzles/fire_puzzle.h"
+#include "sim/puzzles/huts_puzzle.h"
+#include "sim/puzzles/orchard_puzzle.h"
+#include "sim/puzzles/princess_statue_puzzle.h"
 #include "sim/puzzles/puzzle_manager.h"
+#include "sim/puzzles/puzzle_objects.h"
+#include "sim/puzzles/rain_lift_puzzle.h"
+#include "sim/puzzles/sun_disk_puzzle.h"
 #include "sim/villagers/roster_of_the_dead.h"
+#include "sim/villagers/village_new_game.h"
+#include "sim/villagers/villager_manager.h"
+#include "sim/world/content_map.h"
+#include "sim/world/particles.h"
 #include "tests/fuzz/villager_record_check.h"
 #include "tests/support/temp_dir.h"
 
@@ -47,16 +68,32 @@ bool PreferMemoryTempFolder() {
     return true;
 }
 
+constexpr int64_t kWall = 1'700'000'000;
+
+// The generated island of a main build (HL_BUILD_DIR), else an open map.
+void LoadIsland(const std::string& bin) {
+    CContentMap::GetInstance().Clear();
+    const char* build = std::getenv("HL_BUILD_DIR");
+    std::error_code ec;
+    const std::filesystem::path island = std::filesystem::path(build ? build : "") / "game" / "assets" / "cmap.dat";
+    if (!build || !std::filesystem::exists(island, ec)) return;
+    std::filesystem::create_directories(bin + "assets", ec);
+    std::filesystem::copy_file(island, bin + "assets/cmap.dat", std::filesystem::copy_options::overwrite_existing, ec);
+    CContentMap::GetInstance().Load();
+}
+
 struct Env {
     bool tempChosen = PreferMemoryTempFolder();
     testing_support::UserDataDir home;
-    plat::ScopedVirtualClock clock{1'700'000'000};
+    plat::ScopedVirtualClock clock{kWall};
     std::vector<uint8_t> newGame;
+    CVillagerRegion villagers;
 
     Env() {
         std::filesystem::create_directories(home.Path() + "bin");
         plat::SetExePathOverride(home.Path() + "bin/hamletta");
         CGame::Create();
+        LoadIsland(home.Path() + "bin/");
         // The owners of the progress regions, as the application installs them.
         static CAwardsRegion awards;
         static CCollectionsRegion collections;
@@ -69,8 +106,16 @@ struct Env {
         game->SetRegionOwner(CGame::eOwner_Tips, &tips);
         game->SetRegionOwner(CGame::eOwner_Puzzles, &puzzles);
         game->SetRegionOwner(CGame::eOwner_Roster, &roster);
-        CGame::GetInstance()->NewGame();
-        CGame::GetInstance()->Save(9);
+        // The puzzle objects that read their own records, as InstallGame places them.
+        PlacePuzzleObjects();
+        // A new game with its founders is the base of the patches. The
+        // round trips keep the villagers' bytes as they are (a loaded village
+        // re-plans, which may change them); Play installs the village itself.
+        game->SetNewGameVillage(&CVillageNewGame::GetInstance());
+        game->SetRegionOwner(CGame::eOwner_Villagers, &villagers);
+        game->NewGame();
+        game->Save(9);
+        game->SetRegionOwner(CGame::eOwner_Villagers, nullptr);
         newGame = Read(9);
         newGame.erase(newGame.begin(), newGame.begin() + 12);
     }
@@ -126,6 +171,43 @@ void FuzzSettings(Env& env, const std::vector<uint8_t>& file) {
     Check(env.Read(0) == first, "settings do not save back to the same bytes");
 }
 
+void Frames(int n) {
+    CVillagerManager& village = CVillagerManager::GetInstance();
+    for (int i = 0; i < n; ++i) {
+        CPuzzleManager::GetInstance().UpdateAll();
+        village.UpdateAll();
+        CCollections::GetInstance().Update();
+        CParticles::GetInstance().Update();
+    }
+}
+
+void SlowTick() {
+    CPopulationWatch::GetInstance().Update();
+    CRosterOfTheDead::GetInstance().PruneBurials();
+    CVillagerManager::GetInstance().ChooseChiefCandidate();
+    (void)CVillagerManager::GetInstance().GetPopulation();
+    (void)CVillagerManager::GetInstance().CanPopulationGrow();
+}
+
+// The saved game of slot 2 loaded with its village, lived in for a while and
+// saved; what the game saves it must be able to load.
+void Play(Env& env) {
+    CGame* game = CGame::GetInstance();
+    game->SetRegionOwner(CGame::eOwner_Villagers, &env.villagers);
+    game->NewGame();
+    if (game->Load(2)) {
+        Frames(10);
+        SlowTick();
+        env.clock.AdvanceMs(3600 * 1000);
+        SlowTick();
+        Frames(10);
+        Check(game->Save(4), "save after play");
+        game->NewGame();
+        Check(game->Load(4), "a game saved after play does not load");
+    }
+    game->SetRegionOwner(CGame::eOwner_Villagers, nullptr);
+}
+
 void FuzzGame(Env& env, const std::vector<uint8_t>& file) {
     CGame* game = CGame::GetInstance();
     game->NewGame();
@@ -156,6 +238,49 @@ void FuzzGame(Env& env, const std::vector<uint8_t>& file) {
               "spawn area on the map");
     }
     for (int item = 52; item <= 102; ++item) Check(items.GetFoundCount(item) >= 0, "found count");
+    const CFirePuzzle& fire = CFirePuzzle::GetInstance();
+    Check(fire.GetWaterCount() >= 0 && fire.GetWaterCount() <= CFirePuzzle::kSoakingWater, "fire water count");
+    Check(fire.GetSmokeEmitter() == -1, "a loaded fire keeps no smoke of the game before");
+    const CBeehivePuzzle& hive = CBeehivePuzzle::GetInstance();
+    Check(hive.GetHoney() >= 0 && hive.GetHoney() <= CBeehivePuzzle::kMaxHoney, "honey range");
+    const COrchardPuzzle& orchard = COrchardPuzzle::GetInstance();
+    Check(orchard.GetTreeCount() >= 0 && orchard.GetTreeCount() <= COrchardPuzzle::kTrees, "tree count");
+    Check(orchard.GetFruitKind() >= 0 && orchard.GetFruitKind() < COrchardPuzzle::kKinds, "fruit kind");
+    for (int t = 0; t < orchard.GetTreeCount(); ++t) {
+        const COrchardPuzzle::Tree& tree = orchard.GetTree(t);
+        Check(tree.kind >= 0 && tree.kind < COrchardPuzzle::kKinds && tree.planted != 0, "a counted tree is a tree");
+        Check(tree.fruit >= 0 && tree.fruit <= COrchardPuzzle::kMaxFruit, "fruit range");
+    }
+    const CHutsPuzzle& huts = CHutsPuzzle::GetInstance();
+    for (int h = 0; h < CHutsPuzzle::kHuts; ++h) {
+        const CHutsPuzzle::Hut& hut = huts.GetHut(h);
+        Check(hut.visualStage >= -1 && hut.visualStage <= 3 && hut.workTotal >= 0 && hut.chimney == -1, "hut fields");
+        // Any loaded counter gives a defined percentage and stage.
+        (void)huts.GetProgressPercent(h);
+        (void)huts.GetStage(h);
+    }
+    const CPrincessStatuePuzzle& statue = CPrincessStatuePuzzle::GetInstance();
+    Check(statue.GetStage() >= 0 && statue.GetStage() <= 2 && statue.GetProgress() >= 0 &&
+              statue.GetProgress() <= CPrincessStatuePuzzle::kTotalWork && statue.GetPusherCount() == 0,
+          "statue fields");
+    const ruaPoint at = statue.GetPosition();
+    Check(at.x >= 0 && at.x < 2048 && at.y >= 0 && at.y < 2048, "statue on the map");
+    const CRainLiftPuzzle& lift = CRainLiftPuzzle::GetInstance();
+    Check(lift.GetLevel() >= 0 && lift.GetLevel() < CRainLiftPuzzle::kLevels && lift.GetPreviousLevel() >= -1 &&
+              lift.GetPreviousLevel() < CRainLiftPuzzle::kLevels && lift.GetRider() >= -1 && lift.GetRider() < 150,
+          "lift fields");
+    const CSunDiskPuzzle& disk = CSunDiskPuzzle::GetInstance();
+    Check(disk.GetDiskPosition() >= 0 && disk.GetDiskPosition() <= 2 && disk.GetGhost() >= 0.0f &&
+              disk.GetGhost() <= 1.0f && disk.GetSunbeam() == 0.0f,
+          "sun disk fields");
+    // Unchecked key points and pearl stages answer without harm.
+    CDoorKeysPuzzle& keys = CDoorKeysPuzzle::GetInstance();
+    for (int k = 0; k < CDoorKeysPuzzle::kKeys; ++k) {
+        const ruaPoint at = keys.GetKey(k).position;
+        (void)keys.FindItemAt(nullptr, at.x, at.y);
+    }
+    (void)keys.FindItemAt(nullptr, 848, 548);
+    (void)keys.IsOnPearl(714, 1452);
     const int current = CTipManager::GetInstance().GetCurrentInstruction();
     Check(current == -1 || (current >= 633 && current <= 724), "current instruction");
     // Time-dependent reads must stay defined for any loaded speed.
@@ -167,6 +292,7 @@ void FuzzGame(Env& env, const std::vector<uint8_t>& file) {
     Check(game->Load(2), "a saved game does not load again");
     Check(game->Save(3), "save reloaded game");
     Check(env.Read(3) == first, "a loaded game does not save back to the same bytes");
+    Play(env);
 }
 
 }  // namespace
@@ -174,9 +300,12 @@ void FuzzGame(Env& env, const std::vector<uint8_t>& file) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static Env env;
     if (size == 0) return 0;
+    // Every input starts from the same clock and the same draws.
+    env.clock.SetWallSeconds(kWall);
+    plat::SeedRand(1);
     const uint8_t* rest = data + 1;
     size_t n = size - 1;
-    switch (data[0] % 4) {
+    switch (data[0] % 5) {
         case 0: {
             std::vector<uint8_t> file(rest, rest + n);
             FuzzSettings(env, file);
@@ -189,11 +318,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         case 2:
             FuzzGame(env, WithHeader(rest, n, kBlock));
             break;
-        default: {
+        case 3: {
             std::vector<uint8_t> block = env.newGame;
             ByteReader in(rest, n);
             ByteWriter out(block.data(), block.size());
             for (size_t at = 0; at + 8 <= n; at += 8) out.U32(in.U32(at) % (kBlock - 3), in.U32(at + 4));
+            FuzzGame(env, WithHeader(block.data(), block.size(), kBlock));
+            break;
+        }
+        default: {
+            // The seven founders' records and the one after them.
+            constexpr size_t kSpan = 8 * CVillagerSaveRecord::kSize - 3;
+            std::vector<uint8_t> block = env.newGame;
+            ByteReader in(rest, n);
+            ByteWriter out(block.data(), block.size());
+            for (size_t at = 0; at + 6 <= n; at += 6)
+                out.U32(SavedGameLayout::kVillagers.offset + in.U16(at) % kSpan, in.U32(at + 2));
             FuzzGame(env, WithHeader(block.data(), block.size(), kBlock));
             break;
         }

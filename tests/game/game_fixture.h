@@ -96,8 +96,58 @@ inline std::vector<uint8_t> WellFormedGame(uint32_t seed, const char* name, uint
         w.U8(kTips.offset + 32 * t + 20, static_cast<uint8_t>(file[12 + kTips.offset + 32 * t + 20] & 1));
     }
     w.I32(kTips.offset + 2944, -1);
-    // The puzzle area's stamp.
+    // The puzzle area's stamp, and records of the puzzles that check theirs
+    // (or read bytes as flags) in the forms they save back byte for byte: the
+    // hive's honey, the fire's flags and water, the alchemy lab's pieces
+    // hidden or installed on the map, the brewing pot's recipe count, the
+    // sharks' and the burners' flags.
     w.U32(kPuzzles.offset, 685);
+    const size_t hive = kPuzzles.offset + 213, orchard = kPuzzles.offset + 321, fire = kPuzzles.offset + 589,
+                 huts = kPuzzles.offset + 609;
+    // The orchard: a loose banana and no tree (the unwritten tree slots of
+    // the record stay as they were).
+    for (size_t at = 0; at < 20; ++at) w.U8(orchard + at, 0);
+    w.I32(orchard + 8, 1687);
+    w.I32(orchard + 12, 966);
+    w.I32(orchard + 92, 0);
+    for (size_t h = 0; h < 4; ++h) {
+        w.U8(huts + 20 * h, static_cast<uint8_t>(seed >> h & 1));
+        w.I32(huts + 20 * h + 4, static_cast<int32_t>((seed + h) % 5));
+        w.I32(huts + 20 * h + 8, static_cast<int32_t>(seed * 13 % 2001));
+        w.I32(huts + 20 * h + 12, -1);
+        w.I32(huts + 20 * h + 16, static_cast<int32_t>(seed % 5) - 1);
+    }
+    w.I32(hive + 8, static_cast<int32_t>(seed * 7 % 3001));
+    w.U8(fire, static_cast<uint8_t>(seed & 1));
+    w.U8(fire + 1, static_cast<uint8_t>(seed >> 1 & 1));
+    w.I32(fire + 16, static_cast<int32_t>(seed % 13));
+    const size_t lab = kPuzzles.offset + 229;
+    for (uint32_t i = 0; i < 5; ++i) {
+        w.I32(lab + 4 * i, static_cast<int32_t>((seed + i) % 2 * 2));
+        w.I32(lab + 20 + 8 * i, static_cast<int32_t>((seed * 211 + i * 401) % 2048));
+        w.I32(lab + 24 + 8 * i, static_cast<int32_t>((seed * 307 + i * 193) % 2048));
+    }
+    w.I32(kPuzzles.offset + 482 + 100, static_cast<int32_t>(seed % 100));
+    // Herbs in the pot and on the table are not saved: a load counts both again.
+    w.I32(kPuzzles.offset + 4 + 8 * 16, 0);
+    w.I32(kPuzzles.offset + 4 + 8 * 17, 0);
+    w.U8(kPuzzles.offset + 417, static_cast<uint8_t>(seed & 1));
+    for (size_t b = 418; b < 430; ++b) w.U8(kPuzzles.offset + b, static_cast<uint8_t>(file[12 + kPuzzles.offset + b] & 1));
+    // The statue: a stage, its progress and a place on the map.
+    const size_t statue = kPuzzles.offset + 305;
+    w.I32(statue, static_cast<int32_t>(seed % 3));
+    w.I32(statue + 4, static_cast<int32_t>(seed * 4099 % 864001));
+    w.I32(statue + 8, static_cast<int32_t>(700 + seed % 160));
+    w.I32(statue + 12, static_cast<int32_t>(64 + seed % 400));
+    // The lift's levels and rider, the door keys' taken words (their low
+    // byte is read) and the pearl, the sun disk's position and ghost.
+    const size_t lift = kPuzzles.offset + 291, keys = kPuzzles.offset + 430, disk = kPuzzles.offset + 470;
+    w.I32(lift, static_cast<int32_t>(seed % 8));
+    w.I32(lift + 4, static_cast<int32_t>(seed % 9) - 1);
+    w.I32(lift + 8, static_cast<int32_t>(seed % 151) - 1);
+    for (size_t k = 0; k < 3; ++k) w.U32(keys + 12 * k + 8, (seed >> k) & 1);
+    w.I32(disk, static_cast<int32_t>(seed % 3));
+    w.F32(disk + 8, static_cast<float>(seed % 5) * 0.25f);
     w.I32(kSaveVersion.offset, 1002);
     w.I32(kDifficulty.offset, static_cast<int32_t>(seed % 3));
     w.F32(kSoundVolume.offset, 0.25f);

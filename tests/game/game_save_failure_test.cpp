@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -99,6 +100,32 @@ TEST(SaveFailures, AnUnwritableFolderIsToldOncePerFileAndKeepsTheOldFiles) {
     });
     if (answer == testing_support::kNoPlainUser) GTEST_SKIP() << answer;
     EXPECT_EQ(answer, "");
+}
+
+TEST_F(GameFixture, WithoutAPerUserFolderTheSavesGoToTheGameFolderAndThePlayerIsToldWhere) {
+    // A file where the folder would have to be made.
+    const std::string blocked = home.Path() + "blocked";
+    testing_support::WriteText(blocked, "");
+    const char* old = std::getenv("XDG_DATA_HOME");
+    const std::string oldData = old ? old : "";
+    setenv("XDG_DATA_HOME", blocked.c_str(), 1);
+    ruaLog::Destroy();
+    testing::internal::CaptureStderr();
+    CGame* game = CGame::GetInstance();
+    game->RefreshSlots();
+    game->GetSettings().currentSlot = 1;
+    const bool saved = game->SaveAll() && game->SaveAll();
+    const std::string err = testing::internal::GetCapturedStderr();
+    CGame::Destroy();
+    ruaLog::Destroy();
+    setenv("XDG_DATA_HOME", oldData.c_str(), 1);
+
+    EXPECT_TRUE(saved);
+    EXPECT_TRUE(std::filesystem::exists(exeDir + "Hamletta - The Undervale0.rua"));
+    EXPECT_TRUE(std::filesystem::exists(exeDir + "Hamletta - The Undervale1.rua"));
+    const std::string told = "The per-user folder could not be made: the games are saved in \"" + exeDir + "\".";
+    EXPECT_EQ(Count(err, told + "\n"), 1u) << err;
+    EXPECT_EQ(Count(testing_support::ReadText(exeDir + "ruaLog.txt"), ": " + told), 1u);
 }
 
 TEST_F(GameFixture, TheScanRemovesLeftoverTemporarySavesAndNeverReadsThem) {

@@ -6,6 +6,7 @@
 #include "game/research_levels.h"
 #include "game/statistics.h"
 #include "game/tech_points.h"
+#include "engine/log.h"
 #include "platform/os/files.h"
 #include "tests/game/game_fixture.h"
 
@@ -52,6 +53,78 @@ TEST_F(GameFixture, DamagedCurrentSlotFallsBackToTheFirstUsedSlot) {
     // Nothing of the damaged game stays applied.
     EXPECT_EQ(CResearchLevels::GetInstance().GetLevel(0), 1);
     EXPECT_EQ(CResearchLevels::GetInstance().GetLevel(6), 0);
+}
+
+size_t Count(const std::string& text, const std::string& part) {
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+std::vector<uint8_t> Damaged(uint32_t seed, const char* name) {
+    std::vector<uint8_t> file = WellFormedGame(seed, name);
+    ByteWriter(file.data() + 12, kBlockSize).I32(kSaveVersion.offset, 1001);
+    return file;
+}
+
+TEST_F(GameFixture, ARefusedSlotIsKeptAsideAndTheGameGoesOnFromItsCopy) {
+    ruaLog::Destroy();
+    WriteSlot(0, SettingsFile(2));
+    const std::vector<uint8_t> damaged = Damaged(2, "Bea");
+    WriteSlot(2, damaged);
+    WriteSlot(22, WellFormedGame(7, "Bea"));
+    testing::internal::CaptureStderr();
+    Game()->RefreshSlots();
+    Game()->RefreshSlots();  // the scan runs twice at start; the word comes once
+    const std::string err = testing::internal::GetCapturedStderr();
+
+    const CGameSettings& s = Game()->GetSettings();
+    EXPECT_EQ(s.currentSlot, 2);
+    EXPECT_TRUE(s.IsSlotUsed(2));
+    EXPECT_STREQ(s.GetSlotName(2), "Bea");
+    EXPECT_STREQ(Game()->GetPlayerName(), "Bea");
+    EXPECT_EQ(CFoodStore::GetInstance().GetTotal(), 7 * 37);
+    const std::string told = SlotPath(2) + " could not be read; continuing from its copy";
+    EXPECT_EQ(Count(err, told + "\n"), 1u) << err;
+    EXPECT_EQ(Count(testing_support::ReadText(home.UserFolder("hamletta") + "ruaLog.txt"), ": " + told), 1u);
+    EXPECT_EQ(ReadBytes(SlotPath(2) + ".refused"), damaged);
+
+    // Playing on saves the copy's game into the slot; what was refused stays.
+    ASSERT_TRUE(Game()->SaveAll());
+    Game()->NewGame();
+    EXPECT_TRUE(Game()->Load(2));
+    EXPECT_EQ(ReadBytes(SlotPath(2) + ".refused"), damaged);
+    EXPECT_FALSE(std::filesystem::exists(SlotPath(22) + ".refused"));
+}
+
+TEST_F(GameFixture, ASlotAndItsCopyBothRefusedAreBothKeptBeforeANewTribeTakesTheSlot) {
+    ruaLog::Destroy();
+    WriteSlot(0, SettingsFile(2));
+    const std::vector<uint8_t> damaged = Damaged(2, "Bea"), damagedCopy = Damaged(3, "Bea");
+    WriteSlot(2, damaged);
+    WriteSlot(22, damagedCopy);
+    // A deleted player's copy does not bring it back.
+    WriteSlot(23, WellFormedGame(4, "Cai"));
+    testing::internal::CaptureStderr();
+    Game()->RefreshSlots();
+    const std::string err = testing::internal::GetCapturedStderr();
+
+    const CGameSettings& s = Game()->GetSettings();
+    EXPECT_FALSE(s.IsSlotUsed(2));
+    EXPECT_STREQ(s.GetSlotName(2), "NEW PLAYER");
+    EXPECT_FALSE(s.IsSlotUsed(3));
+    EXPECT_EQ(s.currentSlot, 0);
+    EXPECT_EQ(Count(err, SlotPath(2) + " could not be read, nor its copy " + SlotPath(22)), 1u) << err;
+    EXPECT_EQ(Count(err, "could not be read"), 1u) << err;
+    EXPECT_FALSE(std::filesystem::exists(SlotPath(3) + ".refused"));
+
+    // A new tribe founded in that slot writes both files; the refused ones stay.
+    Game()->NewGame();
+    Game()->GetSettings().currentSlot = 2;
+    ASSERT_TRUE(Game()->SaveAll());
+    EXPECT_NE(ReadBytes(SlotPath(2)), damaged);
+    EXPECT_EQ(ReadBytes(SlotPath(2) + ".refused"), damaged);
+    EXPECT_EQ(ReadBytes(SlotPath(22) + ".refused"), damagedCopy);
 }
 
 TEST_F(GameFixture, ReadableCurrentSlotIsContinued) {

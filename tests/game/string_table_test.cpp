@@ -41,17 +41,19 @@ protected:
 
 TEST(StringTable, HoldsEveryRecordWithItsId) {
     const auto& all = CStringTable::AllRecords();
-    EXPECT_EQ(all.size(), 1202u);
+    EXPECT_EQ(all.size(), 1203u);
     int distinct = 0;
     for (int id = 1; id < CStringTable::kIndexSize; ++id)
         if (CStringTable::Find(id)) ++distinct;
-    EXPECT_EQ(distinct, 1199);
+    EXPECT_EQ(distinct, 1200);
     EXPECT_STREQ(CStringTable::Find(60)->name, "eSayGamePaused");
     EXPECT_STREQ(CStringTable::Find(1225)->name, "eOff");
     EXPECT_STREQ(CStringTable::Find(146)->name, "eSayApprentice\t");
     EXPECT_STREQ(CStringTable::Find(634)->name, "eTTipInstruct1\t\t\t\t\t");
     EXPECT_STREQ(CStringTable::Find(667)->name, "eTTipInfo34");
     EXPECT_STREQ(CStringTable::Find(809)->name, "eEventDaredevilResultB");
+    // The purchase buttons' text, which the table's list leaves out.
+    EXPECT_STREQ(CStringTable::Find(241)->name, "eSayBuy");
     EXPECT_EQ(CStringTable::Find(1226), nullptr);
     EXPECT_EQ(CStringTable::Find(0), nullptr);
 }
@@ -59,7 +61,7 @@ TEST(StringTable, HoldsEveryRecordWithItsId) {
 TEST(StringTable, LookupWithoutFile) {
     CStringTable t(nullptr);
     EXPECT_STREQ(t.Lookup(0), "");
-    for (int id : {-5, 31, 241, 1226, 1227, 1231, 1232, 100000})
+    for (int id : {-5, 31, 238, 1226, 1227, 1231, 1232, 100000})
         EXPECT_STREQ(t.Lookup(id), "Unknown String Id!!!!") << id;
     EXPECT_STREQ(t.Lookup(60), "GAME PAUSED");
     // Of the two records of 47 only the first is ever reached.
@@ -110,7 +112,7 @@ TEST_F(StringTableFixture, MalformedFileLogsOneLinePerMissingKey) {
     EXPECT_STREQ(t->Lookup(126), "Okay");
     EXPECT_STREQ(t->Lookup(135), "Yes");  // no closing tag: built-in text
     std::string log = LogText();
-    EXPECT_EQ(Count(log, "String Table (sm.xml) malformed near "), 1199 - 2);
+    EXPECT_EQ(Count(log, "String Table (sm.xml) malformed near "), 1200 - 2);
     EXPECT_EQ(Count(log, "String Table (sm.xml) malformed near id=\"eSayGamePaused\"\n"), 1);
     EXPECT_EQ(Count(log, "String Table (sm.xml) malformed looking for </Text> after eSayYes\n"), 1);
     EXPECT_EQ(Count(log, "malformed looking for"), 1);

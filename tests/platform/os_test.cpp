@@ -235,3 +235,32 @@ TEST(SingleInstance, LongRuntimePathFallsBackToAnAbstractName) {
     EXPECT_FALSE(second.Acquire());
     EXPECT_TRUE(second.SendRaise());
 }
+
+// Two copies in different per-user folders whose runtime paths are too long
+// for a socket file must not meet under one abstract name: each listens, and
+// a raise reaches only its own.
+TEST(SingleInstance, LongRuntimePathsOfDifferentFoldersStayApart) {
+    const std::string name = "hl-test-abstract-apart-" + std::to_string(getpid());
+    UserDataDir homeA;
+    std::string deepA = homeA.Path() + std::string(120, 'a') + "/";
+    std::filesystem::create_directories(deepA);
+    setenv("XDG_RUNTIME_DIR", deepA.c_str(), 1);
+    plat::SingleInstance a(name);
+    ASSERT_TRUE(a.Acquire());
+    ASSERT_TRUE(a.Listen());
+
+    UserDataDir homeB;
+    std::string deepB = homeB.Path() + std::string(120, 'b') + "/";
+    std::filesystem::create_directories(deepB);
+    setenv("XDG_RUNTIME_DIR", deepB.c_str(), 1);
+    plat::SingleInstance b(name);
+    ASSERT_TRUE(b.Acquire());
+    ASSERT_TRUE(b.Listen()) << "the other folder's copy holds a different name";
+    EXPECT_NE(a.SocketAddress(), b.SocketAddress());
+
+    plat::SingleInstance second(name);
+    EXPECT_FALSE(second.Acquire());
+    EXPECT_TRUE(second.SendRaise());
+    EXPECT_TRUE(b.PollRaise());
+    EXPECT_FALSE(a.PollRaise());
+}

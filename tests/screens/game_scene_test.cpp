@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/game.h"
+#include "engine/image.h"
 #include "engine/text_field.h"
 #include "game/camera.h"
 #include "game/food_store.h"
@@ -19,10 +20,27 @@
 #include "platform/os/random.h"
 #include "screens/choose_clothes_dialog.h"
 #include "screens/game_scene.h"
+#include "engine/byte_io.h"
 #include "sim/behaviours/behavior.h"
 #include "sim/progress/tip_manager.h"
+#include "sim/puzzles/alchemy_table.h"
+#include "sim/puzzles/building_plans.h"
+#include "sim/puzzles/door_keys_puzzle.h"
+#include "sim/puzzles/potion_brewing.h"
+#include "sim/puzzles/princess_statue_puzzle.h"
+#include "sim/puzzles/puzzle_manager.h"
 #include "sim/villagers/villager_manager.h"
+#include "sim/world/birds.h"
 #include "sim/world/content_map.h"
+#include "sim/world/events/island_event_dialog.h"
+#include "sim/world/events/island_event_manager.h"
+#include "sim/world/island_scenery.h"
+#include "sim/world/map_overlays.h"
+#include "sim/world/particles.h"
+#include "sim/world/sharks.h"
+#include "sim/world/sound_sources.h"
+#include "sim/world/weather.h"
+#include "tests/sim/world/events/event_fakes.h"
 #include "tests/screens/screens_fixture.h"
 
 namespace {
@@ -55,17 +73,42 @@ protected:
             else
                 table.Register(id, [](CVillager&) {});
         }
+        // No island event of the game's own: a due event finds nothing to
+        // show, unless a test puts in one of its own.
+        for (int id = CIslandEventManager::kFirstId; id <= CIslandEventManager::kLastId; ++id)
+            CIslandEventManager::Get().SetEvent(id, nullptr);
+        // The island's dressing takes its pictures from this test's image
+        // manager, as the loading stage does.
+        LoadDressingImages();
         scene = CGameScene::Create();
         scene->SetActive(true);
+    }
+    static void LoadDressingImages() {
+        CMapOverlays::GetInstance().LoadImages();
+        CIslandScenery::GetInstance().LoadImages();
+        CBirds::GetInstance().LoadImages();
+        CSharks::GetInstance().LoadImage();
     }
     void TearDown() override {
         scene->SetActive(false);
         CGameScene::Destroy();
+        CIslandEventManager::SetDialogRunner(nullptr);
+        CIslandEventManager::Destroy();
         plat::SetRandSource({});
         Village().Init();
         CContentMap::GetInstance().Clear();
         CStatusLine::GetInstance().Clear();
         CTipManager::GetInstance().Init();
+        CSharks::GetInstance().Clear();
+        for (int i = 0; i < CBirds::kBirds; ++i) CBirds::GetInstance().GetBird(i).active = 0;
+        CMapOverlays::GetInstance().ClearMarker();
+        CMapOverlays::GetInstance().FreeImages();
+        CIslandScenery::GetInstance().FreeImages();
+        CBirds::GetInstance().FreeImages();
+        CSharks::GetInstance().FreeImage();
+        CParticles::GetInstance().Clear();
+        CSoundSources::GetInstance().Clear();
+        CWeather::GetInstance().SetWetness(0);
         ScreensTest::TearDown();
     }
     static CVillagerManager& Village() { return CVillagerManager::GetInstance(); }
@@ -152,6 +195,33 @@ TEST_F(GameSceneTest, TheSlowTickRunsOnActivationThenEveryThirdWallSecond) {
     Wall(t + 4);
     scene->Tick();
     EXPECT_EQ(scene->GetSlowTickTimer(), static_cast<uint32_t>(t + 6));
+    // The wall clock set back an hour: the slow tick does not wait the hour out.
+    Wall(t - 3600);
+    scene->Tick();
+    EXPECT_EQ(scene->GetSlowTickTimer(), static_cast<uint32_t>(t - 3598));
+    Wall(t - 3599);
+    scene->Tick();
+    EXPECT_EQ(scene->GetSlowTickTimer(), static_cast<uint32_t>(t - 3598)) << "then every third second again";
+}
+
+TEST_F(GameSceneTest, PositionalSoundsFollowTheViewAndOneShotsFreeTheirSlots) {
+    CSoundSources& sources = CSoundSources::GetInstance();
+    sources.Clear();
+    ruaPoint centre;
+    CCamera::GetInstance().GetViewCenter(&centre);
+    // A villager's one-shots, one a frame: each plays and frees its slot.
+    for (int i = 0; i < 2 * CSoundSources::kMaxSources; ++i) {
+        ASSERT_GE(sources.Add(eSound_Splash1, 0, eSource_OneShot, centre.x, centre.y + i % 2, 0.0f, 1.0f), 0) << i;
+        scene->Tick();
+    }
+    const int fire = sources.Add(eSound_Fire, -1, eSource_Looped, centre.x, centre.y, 0.0f, 0.5f);
+    scene->Tick();
+    EXPECT_TRUE(sources.GetSource(fire)->playing);
+    // The view moves far away: out of hearing.
+    CCamera::GetInstance().JumpTo(1400, 1400);
+    scene->Tick();
+    EXPECT_FALSE(sources.GetSource(fire)->playing);
+    sources.Clear();
 }
 
 TEST_F(GameSceneTest, IslandEventsComeAtTheSavedTimeThenAfter1800ThenAfter8To15Hours) {
@@ -176,6 +246,25 @@ TEST_F(GameSceneTest, IslandEventsComeAtTheSavedTimeThenAfter1800ThenAfter8To15H
     EXPECT_EQ(gap % 3600, 0u);
     EXPECT_GE(gap, 8u * 3600);
     EXPECT_LE(gap, 15u * 3600);
+}
+
+TEST_F(GameSceneTest, ADueEventIsCountedThenShownOverTheScreen) {
+    Make(0, 0, 400, 1000, 1000);
+    auto* event = new event_test::FakeEvent;
+    CIslandEventManager::Get().SetEvent(3, event);
+    std::vector<ruaScene*> owners;
+    int countWhenShown = -1;
+    CIslandEventManager::SetDialogRunner([&](CIslandEventDialog& dialog, ruaScene* owner) {
+        owners.push_back(owner);
+        countWhenShown = CStatistics::GetInstance().GetNumberEvents();
+        dialog.OnEvent(eEvent_Clicked, CIslandEventDialog::eButton_OK);
+    });
+    game->GetBlock().nextIslandEventTime = Now();
+    scene->Tick();
+    EXPECT_EQ(owners, std::vector<ruaScene*>{scene});
+    EXPECT_EQ(countWhenShown, 1);
+    EXPECT_EQ(event->applies, 1);
+    EXPECT_EQ(game->GetBlock().nextIslandEventTime, Now() + 1800);
 }
 
 TEST_F(GameSceneTest, AnEventWaitsForAGrownVillager) {
@@ -481,6 +570,137 @@ TEST_F(GameSceneTest, AClickShowsWhatThePlaceHolds) {
     EXPECT_EQ(Status(), "") << "a house site at 0 % says nothing";
 }
 
+// The restoration sites tell how far their work has come: the bath and the
+// ruins in percent, the statue in the time its pushers still need.
+TEST_F(GameSceneTest, TheRestorationSitesTellHowFarTheirWorkHasCome) {
+    CPuzzleManager& puzzles = CPuzzleManager::GetInstance();
+    CPrincessStatuePuzzle& statue = CPrincessStatuePuzzle::GetInstance();
+    puzzles.ResetAll();
+    statue.Reset();
+    Paint(0, 0, 100, 100, eMaterial_Rock, 2);     // Bath
+    Paint(100, 0, 200, 100, eMaterial_Grass, 19);  // Statue Path
+    Paint(200, 0, 300, 100, eMaterial_Grass, 26);  // Ruins
+    Paint(300, 0, 400, 100, eMaterial_Grass, 35);  // Chalkboard
+    auto click = [&](int x) {
+        CStatusLine::GetInstance().Clear();
+        scene->ShowObjectStatus(x, 50);
+        return Status();
+    };
+    EXPECT_EQ(click(50), "The bath needs some repair.");
+    EXPECT_EQ(click(150), "") << "a fallen statue says nothing";
+    EXPECT_EQ(click(250), "") << "rubble untouched says nothing";
+    EXPECT_EQ(click(350), "") << "no chalkboard before the alchemy lab";
+    for (int i = 0; i < 14; ++i) puzzles.Advance(ePuzzle_AncientBath);
+    for (int i = 0; i < 18; ++i) puzzles.Advance(ePuzzle_Ruins);
+    for (int i = 0; i < 5; ++i) puzzles.Advance(ePuzzle_AlchemyLab);
+    EXPECT_EQ(click(50), "Percentage repair completed: 1");
+    EXPECT_EQ(click(250), "Percentage of rubble removed: 1");
+    EXPECT_EQ(click(350), "The chalkboard could be used for drawing plans.");
+    CBuildingPlans::GetInstance().OnVillagerAction(nullptr, -1);
+    EXPECT_EQ(click(350), "The chalkboard contains detailed plans.");
+
+    // Pushed by nobody, then by four at 800000 of 864000 units: 16000 s.
+    statue.OnVillagerAction(nullptr, -1);
+    EXPECT_EQ(click(150), "The statue looks too splendid to leave broken.");
+    uint8_t record[CPrincessStatuePuzzle::kRecordSize];
+    ByteWriter w(record, sizeof record);
+    w.I32(0, 1);
+    w.I32(4, 800000);
+    w.I32(8, 860);
+    w.I32(12, 120);
+    ASSERT_EQ(statue.Load(record, sizeof record), CPrincessStatuePuzzle::kRecordSize);
+    for (int slot = 0; slot < 4; ++slot) statue.GetPushSpot(slot, 60);
+    EXPECT_EQ(click(150), "Time Until Repaired: 4h 26m");
+
+    while (!puzzles.IsComplete(ePuzzle_AncientBath)) puzzles.Advance(ePuzzle_AncientBath);
+    while (!puzzles.IsComplete(ePuzzle_Ruins)) puzzles.Advance(ePuzzle_Ruins);
+    w.I32(0, 2);
+    ASSERT_EQ(statue.Load(record, sizeof record), CPrincessStatuePuzzle::kRecordSize);
+    EXPECT_EQ(click(50), "The bath is repaired.");
+    EXPECT_EQ(click(150), "It's a beautiful princess!");
+    EXPECT_EQ(click(250), "There is a cave entrance here.");
+
+    // Held over the statue, a villager sees it standing or fallen.
+    CVillager* v = Make(0, 0, 400, 1200, 1200);
+    ForceHeld(0);
+    const std::string name = v->GetIdentity().GetName();
+    scene->ShowDragHint(900, 150);
+    EXPECT_EQ(Status(), name + " sees the princess statue.");
+    statue.Reset();
+    scene->ShowDragHint(750, 500);
+    EXPECT_EQ(Status(), name + " sees a fallen statue.");
+    statue.Reset();
+    // The clam snaps at a villager's feet, but not at the chief's; the giant
+    // pearl shows where it lies ready.
+    scene->ShowDragHint(1870, 360);
+    EXPECT_EQ(Status(), name + " sees a giant clam snapping at his feet.");
+    v->GetPhysiology().SetChief(true);
+    scene->ShowDragHint(1870, 360);
+    EXPECT_EQ(Status(), name + " sees a giant clam.");
+    uint8_t keys[CDoorKeysPuzzle::kRecordSize] = {};
+    ByteWriter(keys, sizeof keys).I32(36, CDoorKeysPuzzle::ePearl_Giant);
+    ASSERT_EQ(CDoorKeysPuzzle::GetInstance().Load(keys, sizeof keys), CDoorKeysPuzzle::kRecordSize);
+    scene->ShowDragHint(714, 1460);
+    EXPECT_EQ(Status(), name + " sees the giant pearl.");
+    CDoorKeysPuzzle::GetInstance().Reset();
+    CBuildingPlans::GetInstance().Reset();
+    puzzles.ResetAll();
+}
+
+TEST_F(GameSceneTest, ThePotAndTheTableTellTheirPotionAndHerbs) {
+    constexpr int kHotspotAlchemyPot = 13, kHotspotAlchemyTable = 14;
+    Paint(1000, 1000, 1100, 1100, eMaterial_Soil, kHotspotAlchemyPot);
+    Paint(1200, 1000, 1300, 1100, eMaterial_Soil, kHotspotAlchemyTable);
+    CPuzzleManager& puzzles = CPuzzleManager::GetInstance();
+    for (int piece = 0; piece < 5; ++piece) puzzles.Advance(ePuzzle_AlchemyLab);
+    scene->ShowObjectStatus(1250, 1050);
+    EXPECT_EQ(Status(), "Still need 3 additional herbs!");
+    scene->ShowObjectStatus(1050, 1050);
+    EXPECT_EQ(Status(), "There is no potion ready!");
+    // A brew that worked leaves its potion for five minutes.
+    Script({99});
+    CPotionBrewing::GetInstance().OnComplete();
+    clock.AdvanceMs(175'000);
+    scene->ShowObjectStatus(1050, 1050);
+    EXPECT_EQ(Status(), "This potion will evaporate in 2m 05s");
+    CAlchemyTable::GetInstance().Reset();
+    CPotionBrewing::GetInstance().Clear();
+    puzzles.ResetAll();
+}
+
+TEST_F(GameSceneTest, SplashesAndTheTipAreasSparklesStayWhereTheyAppear) {
+    CParticles& particles = CParticles::GetInstance();
+    Paint(0, 0, 2048, 2048, eMaterial_ShallowWater);
+    struct Case {
+        const char* what;
+        int kind;
+    };
+    const Case cases[] = {{"a click on water", 0}, {"a villager dropped into water", 0}, {"the mouse over the tip area", 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        particles.Clear();
+        plat::SetRandSource({});
+        CVillager* v = &c == &cases[1] ? Make(0, 0, 400, 0, 0) : nullptr;
+        Script({0});
+        if (&c == &cases[0]) scene->OnClickGround(1000, 1000);
+        if (v) DropAt(v, 1000, 1000);
+        if (&c == &cases[2]) scene->OnMouseMove(190, 520);
+        int found = 0;
+        for (int i = 0; i < CParticles::kMaxParticles; ++i) {
+            const CParticle* p = particles.GetParticle(i);
+            if (p->kind != c.kind) continue;
+            ++found;
+            EXPECT_EQ(p->motion, eMotion_None);
+        }
+        EXPECT_GT(found, 0);
+        // Several animation steps later they have not drifted.
+        for (int i = 0; i < 3 * CParticles::kStepPeriod; ++i) particles.Update();
+        for (int i = 0; i < CParticles::kMaxParticles; ++i)
+            if (particles.GetParticle(i)->kind == c.kind) EXPECT_EQ(particles.GetParticle(i)->offset, ruaPoint(0, 0));
+    }
+    particles.Clear();
+}
+
 TEST_F(GameSceneTest, TheHeldVillagerNamesWhatItSees) {
     Paint(1000, 1000, 1100, 1100, eMaterial_Soil, kHotspotFoodbin);
     Paint(1300, 1300, 1400, 1400, eMaterial_DeepWater);
@@ -605,6 +825,130 @@ TEST_F(GameSceneTest, TheTutorialShowsItsTipsAndOffersToReplayTheCurrentInstruct
     slowTick();
     EXPECT_EQ(g_bubbles.back(), 635);
     tips.SetBubbleRunner(nullptr);
+}
+
+// --- The island's dressing on the game screen ------------------------------
+
+TEST_F(GameSceneTest, ActivationClearsTheWorldBeforeSettingItUp) {
+    CParticles& particles = CParticles::GetInstance();
+    CSharks& sharks = CSharks::GetInstance();
+    CBirds& birds = CBirds::GetInstance();
+    particles.Add(4, 100, 100, 1, true, eMotion_None, 6, false);
+    sharks.Add(10, 10);
+    for (int round = 0; round < 2; ++round) {
+        birds.AddBird(500, 500, false);
+        scene->SetActive(false);
+        // The birds' reset draws its flock chance first: 99, no flock.
+        Script({99});
+        scene->SetActive(true);
+        EXPECT_EQ(birds.CountActive(), 0) << "the birds start anew";
+        EXPECT_EQ(sharks.CountActive(), 3) << "cleared, then the world's three";
+        EXPECT_EQ(particles.CountKind(4), 0) << "the particles cleared";
+        EXPECT_EQ(particles.CountKind(CIslandScenery::kWaterfallKind), 2);
+        int sources = 0;
+        for (int i = 0; i < CSoundSources::kMaxSources; ++i) sources += CSoundSources::GetInstance().GetSource(i)->inUse;
+        EXPECT_EQ(sources, CIslandScenery::kAmbientSounds);
+    }
+}
+
+TEST_F(GameSceneTest, StoppedTimeFreezesTheCreaturesButNotThePositionalSounds) {
+    Paint(0, 0, 2048, 800, eMaterial_DeepWater);
+    CSharks& sharks = CSharks::GetInstance();
+    sharks.Clear();
+    sharks.Add(1000, 400);
+    CBirds& birds = CBirds::GetInstance();
+    birds.AddBird(1000, 700, false);
+    CBirds::Bird& bird = birds.GetBird(0);
+    bird.state = CBirds::eState_Flying;
+    bird.velocity = ruaPoint(3, -4);
+    ruaPoint centre;
+    CCamera::GetInstance().GetViewCenter(&centre);
+    CSoundSources& sources = CSoundSources::GetInstance();
+    const int creek = sources.Add(eSound_Creek, -1, eSource_Looped, centre.x, centre.y, 0.0f, 1.0f);
+    ASSERT_NE(creek, -1);
+
+    scene->OnKey(5, ' ', ' ');
+    ASSERT_TRUE(CGameSpeed::GetInstance().IsPaused());
+    const int particlesBefore = CParticles::GetInstance().CountKind(2) + CParticles::GetInstance().CountKind(10);
+    for (int frame = 0; frame < 30; ++frame) scene->Tick();
+    EXPECT_EQ(sharks.GetShark(0).position, ruaPoint(1000, 400));
+    EXPECT_EQ(bird.position, ruaPoint(1000, 700));
+    EXPECT_EQ(CParticles::GetInstance().CountKind(2) + CParticles::GetInstance().CountKind(10), particlesBefore);
+    EXPECT_TRUE(sources.GetSource(creek)->playing) << "the sounds follow the view while stopped";
+
+    scene->OnKey(5, ' ', ' ');
+    scene->Tick();
+    EXPECT_EQ(sharks.GetShark(0).position, ruaPoint(999, 399));
+    EXPECT_EQ(bird.position, ruaPoint(1003, 696));
+}
+
+TEST_F(GameSceneTest, TheSlowTickRefreshesThePuddleAndLetsVillagersScareTheBirds) {
+    for (int r = 70; r <= 71; ++r)
+        for (int c = 70; c <= 71; ++c) CContentMap::GetInstance().SetCell(r, c, false, eMaterial_Rock, eObject_Puddle, 0, 0);
+    CBirds& birds = CBirds::GetInstance();
+    birds.AddBird(1300, 1300, false);
+    CVillager* v = Make(0, 0, 400, 1000, 1000);
+    v->SetX(1250);
+    v->SetY(1250);
+    CWeather::GetInstance().SetWetness(51);
+    scene->Tick();
+    EXPECT_EQ(CContentMap::GetInstance().GetCellMaterial(70, 70), eMaterial_ShallowWater);
+    EXPECT_EQ(birds.GetBird(0).state, CBirds::eState_Alarmed);
+    ruaImageGrid* puddle = CMapOverlays::GetInstance().GetPicture(CMapOverlays::ePicture_Puddle);
+    bool stamped = false;
+    for (int i = 0; i < CMapOverlays::GetInstance().GetStampCount(); ++i)
+        stamped = stamped || CMapOverlays::GetInstance().GetStamp(i).image == puddle;
+    EXPECT_TRUE(stamped);
+}
+
+TEST_F(GameSceneTest, StampsLieUnderTheSpritesAndTheMarkerOverThem) {
+    Png("map_foodbin.png", 100, 20, [](int, int) { return gfx_fixtures::Rgba{250, 0, 0, 255}; });
+    Png("sharkstripfinal.png", 80, 10, [](int, int) { return gfx_fixtures::Rgba{0, 250, 0, 255}; });
+    Png("focus_circle.png", 6, 6, [](int, int) { return gfx_fixtures::Rgba{0, 0, 250, 255}; });
+    // The pictures are read afresh with a new screen.
+    scene->SetActive(false);
+    CGameScene::Destroy();
+    CImageManager::Destroy();
+    LoadDressingImages();
+    scene = CGameScene::Create();
+    scene->SetActive(true);
+    CMapOverlays::GetInstance().Rebuild();
+    CSharks::GetInstance().Clear();
+    CSharks::GetInstance().Add(1090, 1140);
+    CCamera::GetInstance().JumpTo(684, 937);  // the food bin at (400, 200) on the screen
+    CMapOverlays::GetInstance().SetMarker(CImageManager::GetInstance()->GetImage(36), 1092, 1142);
+    // Fair weather without darkness (99: no queued change), though each
+    // place is told by its strongest colour.
+    Script({99});
+    CWeather::GetInstance().Reset();
+    auto strongest = [&](int x, int y) {
+        ruaColor c = Pixel(x, y);
+        return c.r > 2 * (c.g + c.b) ? 'r' : c.g > 2 * (c.r + c.b) ? 'g' : c.b > 2 * (c.r + c.g) ? 'b' : '?';
+    };
+    scene->Draw();
+    EXPECT_EQ(strongest(401, 201), 'r') << "the stamp over the map";
+    EXPECT_EQ(strongest(407, 204), 'g') << "the shark over the stamp";
+    EXPECT_EQ(strongest(409, 206), 'b') << "the marker over the shark";
+    CMapOverlays::GetInstance().ClearMarker();
+    scene->Draw();
+    EXPECT_EQ(strongest(409, 206), 'g');
+}
+
+TEST_F(GameSceneTest, AHeldVillagerSeesTheSharksWithinFiftyPixels) {
+    Paint(1300, 1300, 1500, 1500, eMaterial_DeepWater);
+    CVillager* v = Make(0, 1, 400, 600, 600);
+    ForceHeld(0);
+    const std::string name = v->GetIdentity().GetName();
+    CSharks& sharks = CSharks::GetInstance();
+    sharks.Clear();
+    sharks.Add(1400, 1350);
+    scene->ShowDragHint(1400, 1400);
+    EXPECT_EQ(Status(), name + " sees the ocean.") << "50 pixels away";
+    scene->ShowDragHint(1400, 1399);
+    EXPECT_EQ(Status(), name + " sees a shark.");
+    sharks.Add(1420, 1380);
+    scene->ShowDragHint(1400, 1399);
+    EXPECT_EQ(Status(), name + " sees sharks.");
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "engine/text_field.h"
 #include "game/scene_ids.h"
 #include "game/statistics.h"
+#include "screens/new_player_dialog.h"
+#include "screens/player_select_dialog.h"
 #include "screens/title_scene.h"
 #include "sim/world/hummingbirds.h"
 #include "tests/screens/screens_fixture.h"
@@ -51,6 +53,16 @@ protected:
         host.CloseAt(t + 5000);
     }
     bool Click(int id) { return title->OnEvent(eEvent_Clicked, id); }
+    // The buttons' sounds (95-100), loaded into the bank.
+    CSoundBank* LoadButtonSounds() {
+        const std::string sounds = home.Path() + "sounds/";
+        std::filesystem::create_directories(sounds);
+        for (const char* file : {"hou.ogg", "ping.ogg", "pulm.ogg", "puwump.ogg", "sock.ogg", "tap.ogg"})
+            testing_support::WriteOggSine(sounds + file, 44100);
+        CSoundBank* bank = CSoundBank::GetInstance();
+        bank->LoadAll();
+        return bank;
+    }
 
     std::unique_ptr<CTitleScene> title;
 };
@@ -134,12 +146,7 @@ TEST_F(TitleSceneTest, StartOverAsksFirst) {
 }
 
 TEST_F(TitleSceneTest, HoverSoundsPlayOncePerEntry) {
-    const std::string sounds = home.Path() + "sounds/";
-    std::filesystem::create_directories(sounds);
-    for (const char* file : {"hou.ogg", "ping.ogg", "pulm.ogg", "puwump.ogg", "sock.ogg", "tap.ogg"})
-        testing_support::WriteOggSine(sounds + file, 44100);
-    CSoundBank* bank = CSoundBank::GetInstance();
-    bank->LoadAll();
+    CSoundBank* bank = LoadButtonSounds();
     struct Step {
         int x, y;
         int hover;
@@ -190,6 +197,38 @@ TEST_F(TitleSceneTest, PlayerLabelAndChangeTribeFollowTheCurrentSlot) {
     EXPECT_EQ(title->FindChild(CTitleScene::eButton_ChangeTribe), nullptr);
     title->UpdatePlayerLabel();
     EXPECT_EQ(title->FindChild(CTitleScene::eButton_ChangeTribe), nullptr);
+}
+
+TEST_F(TitleSceneTest, ChangeTribeToAnotherGameGoesOnAsAPlayClickWithItsSound) {
+    CSoundBank* bank = LoadButtonSounds();
+    game->RefreshSlots();
+    for (int slot : {2, 1}) {
+        StartNamedPlayerGame(slot, slot == 1 ? "Ana" : "Bo");
+        CStatistics::GetInstance().SetStartTime(100u * static_cast<uint32_t>(slot));
+        game->SaveAll();
+    }
+    Open();
+    // The second row, as the dialog lays it out, after its fade-in.
+    ruaRect row;
+    {
+        CPlayerSelectDialog layout(0);
+        layout.FindChild(CPlayerSelectDialog::kFirstNameId + 1)->GetRect(row);
+    }
+    const int x = (row.left + row.right) / 2, y = (row.top + row.bottom) / 2;
+    plat::HeadlessHost& host = plat::HeadlessHost::Get();
+    const uint32_t t = plat::GetClock().Millis() + 800;
+    host.MoveAt(t, x, y);
+    host.PressAt(t + 30, x, y);
+    host.ReleaseAt(t + 60, x, y);
+    host.TypeKeyAt(t + 100, plat::kVkEscape, 0);
+    host.CloseAt(t + 5000);
+    bank->Stop(-1);
+    EXPECT_FALSE(Click(CTitleScene::eButton_ChangeTribe));
+    EXPECT_FALSE(display->IsQuitting());
+    EXPECT_EQ(CStatistics::GetInstance().GetStartTime(), 200u) << "Bo's game";
+    EXPECT_TRUE(bank->IsPlaying(eSound_Bongo4)) << "Play's own sound";
+    EXPECT_EQ(game->GetSceneState(), eScene_Game);
+    EXPECT_FALSE(title->IsActive());
 }
 
 TEST_F(TitleSceneTest, HelpLeavesForItsScreenAndQuitEndsTheProgram) {

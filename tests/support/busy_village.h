@@ -1,10 +1,11 @@
 #pragma once
 // The game screen at its busiest, headless on the generated assets of a game
 // folder: 150 grown villagers walking to and fro on the meadows round the
-// view, the particle pool full of looping particles over it, and rain. The
-// frame benchmark times it; the pixel-identity test draws it. Everything in
-// it is fixed (seed, virtual clock, places), so two runs of the same code
-// draw the same pixels.
+// view, the particle pool full of looping particles over it, and rain; or
+// the same island on the overview map, with birds on the meadows, sharks in
+// the sea and the map stamps. The frame benchmark times it; the
+// pixel-identity test draws it. Everything in it is fixed (seed, virtual
+// clock, places), so two runs of the same code draw the same pixels.
 #include <memory>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "game/game.h"
 #include "game/game_fonts.h"
 #include "game/game_speed.h"
+#include "game/scene_ids.h"
 #include "game/image_manager.h"
 #include "game/text_manager.h"
 #include "platform/os/clock.h"
@@ -20,11 +22,16 @@
 #include "platform/os/random.h"
 #include "platform/window/window_backend.h"
 #include "screens/game_scene.h"
+#include "screens/overview_scene.h"
 #include "sim/progress/tip_manager.h"
 #include "sim/villagers/villager_manager.h"
+#include "sim/world/birds.h"
 #include "sim/world/content_map.h"
 #include "sim/world/island_map.h"
+#include "sim/world/island_scenery.h"
+#include "sim/world/map_overlays.h"
 #include "sim/world/particles.h"
+#include "sim/world/sharks.h"
 #include "sim/world/weather.h"
 
 namespace testing_support {
@@ -72,7 +79,12 @@ public:
     }
 
     ~BusyVillage() {
-        scene_->SetActive(false);
+        if (overview_) overview_->SetActive(false);
+        overview_.reset();
+        CBirds::GetInstance().Reset();
+        CSharks::GetInstance().Clear();
+        CMapOverlays::GetInstance().Clear();
+        if (scene_->IsActive()) scene_->SetActive(false);
         CGameScene::Destroy();
         CVillagerManager::GetInstance().Init();
         CParticles::GetInstance().Clear();
@@ -100,9 +112,33 @@ public:
             v->PlanToGo(f.x < 1400 ? 1600 : 1150, f.y, 100, ePriority_Normal);
             v->StartNewBehavior();
         }
-        if (update) scene_->Update();
-        if (render) scene_->Render();
+        ruaScene* screen = overview_ ? static_cast<ruaScene*>(overview_.get()) : scene_;
+        if (update) screen->Update();
+        if (render) screen->Render();
         clock_.AdvanceMs(33);
+    }
+
+    // From now on the frames are the overview map's: nine birds on the
+    // meadows among the walkers, the sea's sharks made up to six, and the
+    // map stamps of the village.
+    void ShowOverview() {
+        CBirds& birds = CBirds::GetInstance();
+        birds.LoadImages();
+        CSharks& sharks = CSharks::GetInstance();
+        sharks.LoadImage();
+        CIslandScenery::GetInstance().LoadImages();
+        CMapOverlays& overlays = CMapOverlays::GetInstance();
+        overlays.LoadImages();
+        overlays.Rebuild();
+        birds.Reset();
+        for (int i = 0; i < CBirds::kBirds; ++i) birds.AddBird(1180 + i * 40, 640 + (i % 3) * 110, i % 2 == 0);
+        // The open sea east of the three a new world has along the top.
+        for (int x = 1450; x < 2048 && sharks.CountActive() < CSharks::kSharks; x += 100)
+            if (CSharks::IsOpenWater(x, 50)) sharks.Add(x, 50);
+        scene_->SetActive(false);
+        overview_ = std::make_unique<COverviewScene>();
+        game_->SetSceneState(eScene_Overview);
+        overview_->SetActive(true);
     }
 
     ruaDisplay* Display() const { return display_; }
@@ -113,6 +149,7 @@ private:
     ruaDisplay* display_ = nullptr;
     std::unique_ptr<CBurweed27Font> font_;
     CGameScene* scene_ = nullptr;
+    std::unique_ptr<COverviewScene> overview_;
 };
 
 }  // namespace testing_support

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -142,6 +143,41 @@ TEST(GeneratedImages, ScreenPicturesFitTheirPlaces) {
     // Puzzle grid cells are 160 x 118.
     EXPECT_EQ(Load("puzzle_solved.jpg").width, 640);
     EXPECT_EQ(Load("puzzle_covers.jpg").height, 472);
+}
+
+// The relative luminance and contrast ratio of the web's accessibility rules.
+double Luminance(double r, double g, double b) {
+    auto lin = [](double c) {
+        c /= 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lin(r) + 0.7152 * lin(g) + 0.0722 * lin(b);
+}
+double Contrast(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
+
+// The lowest contrast of the text colour against any opaque pixel of the
+// picture in the box where the text is written.
+double WorstContrast(const DecodedPicture& pic, int x0, int y0, int x1, int y1, double textLuminance) {
+    double worst = 100;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const uint8_t* p = &pic.rgba[(size_t(y) * pic.width + x) * 4];
+            worst = std::min(worst, Contrast(Luminance(p[0], p[1], p[2]), textLuminance));
+        }
+    return worst;
+}
+
+TEST(GeneratedImages, TheGameScreensValuesAndTheTitlesTribeNameReadWell) {
+    // The panel's values in white, up to eight digits centred at x 100 below
+    // y 86, 161 and 237.
+    const DecodedPicture& frame = Load("main_BG.png");
+    ASSERT_EQ(frame.width, 800);
+    for (int y : {86, 161, 237}) EXPECT_GE(WorstContrast(frame, 64, y + 2, 137, y + 20, 1.0), 4.5) << y;
+    // The tribe's name in dark olive (51, 51, 0), a long name of twenty
+    // letters centred at x 402 below y 257.
+    const DecodedPicture& title = Load("hm2_boxshot.jpg");
+    ASSERT_EQ(title.width, 800);
+    EXPECT_GE(WorstContrast(title, 289, 259, 515, 285, Luminance(51, 51, 0)), 4.5);
 }
 
 // Buttons answer the alpha hit test: their corners are clear, their middle

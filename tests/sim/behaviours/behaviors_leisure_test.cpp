@@ -120,19 +120,40 @@ TEST_F(ScriptFixture, DislikeOfSwimmingRunsAway) {
 }
 
 TEST_F(ScriptFixture, ChatPartnerWaitsAndTheVillagerWalksToIt) {
-    // With nobody else in the village, the villager is its own partner: it
-    // waits first, then walks to 20 pixels below its own feet.
-    // The partner's wait draws its head as it starts (the second draw). It
-    // is started once: at 100 seconds into the game it ends at 130.
+    // With nobody else in the village, the pick of a partner (the second
+    // draw) finds the villager itself: it waits first, then walks to 20
+    // pixels below its own feet. The partner's wait draws its head as it
+    // starts (the third draw). It is started once: at 100 seconds into the
+    // game it ends at 130.
     Advance(100);
-    std::string dump = Run(53, {6, 0, 0, 20, 1, 2});
+    std::string dump = Run(53, {6, 0, 0, 0, 20, 1, 2});
     EXPECT_EQ(Label(), "Telling a story");
     EXPECT_EQ(dump, "wait(16,-1,-1)/130 go(150,1000,1020,0) work()/4 wait(0,3,0)/4 work()/5 work()/6");
-    EXPECT_EQ(bounds.front(), 7);
+    ASSERT_GE(bounds.size(), 2u);
+    EXPECT_EQ(bounds[0], 7);
+    EXPECT_EQ(bounds[1], 1);
     v->ClearActions();
-    Run(53, {0, 0, 0, 19});
+    Run(53, {0, 0, 0, 0, 19});
     EXPECT_EQ(Label(), "Chatting");
     EXPECT_EQ(v->GetActions().Get(3).p[0], eBodyPosition_ReachingS);
+}
+
+TEST_F(ScriptFixture, ChatPartnerIsAnotherVillagerButNeverTheChief) {
+    Advance(100);
+    CVillager* self = v;
+    CVillager* other = Adult(1, 1200, 1100);
+    CVillager* chief = Adult(2, 800, 800);
+    chief->GetPhysiology().SetChief(true);
+    // Two candidates, the villager and slot 1: the draw 1 takes slot 1.
+    std::string dump = Run(53, {0, 1, 0, 0, 20});
+    EXPECT_EQ(bounds[1], 2);
+    EXPECT_EQ(other->GetActions().Dump(), "wait(16,-1,-1)/130");
+    EXPECT_TRUE(chief->GetActions().IsEmpty());
+    const ruaPoint at = other->GetPosition();
+    EXPECT_EQ(Gos().front().x, at.x + 20);
+    EXPECT_EQ(Gos().front().y, at.y + 75);
+    EXPECT_EQ(self->GetActions().GetHead().type, eAction_Go);
+    EXPECT_EQ(Label(), "Chatting");
 }
 
 TEST_F(ScriptFixture, SeesawWithSomeoneOnItWaitsBeside) {

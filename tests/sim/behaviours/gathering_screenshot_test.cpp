@@ -104,4 +104,19 @@ TEST_F(GatheringShot, ACelebrationAndALecture) {
     Shoot(150, 380, "gathering_lecture.png");
 }
 
+TEST_F(GatheringShot, AnEmbraceRefusedBetweenTwoMen) {
+    plat::SeedRand(11);
+    // The one waits; the other, beside him, embraces him and is refused:
+    // he stays in the embrace while the one waiting runs off.
+    CVillager* waiting = Adult(0, 1010, 1060);
+    CVillager* embracing = Adult(1, 1000, 1052);
+    waiting->StartBehavior(5);
+    embracing->StartBehavior(4);
+    ASSERT_EQ(embracing->GetActions().GetHead().type, eAction_Embrace);
+    Live(12);
+    EXPECT_EQ(embracing->GetPosePlayer().GetSequence(), CPoseTable::ePose_Embrace);
+    EXPECT_EQ(waiting->GetBehavior(), 7);
+    Shoot(560, 820, "embrace_refused.png");
+}
+
 }  // namespace

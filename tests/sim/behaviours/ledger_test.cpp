@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -40,6 +41,13 @@ CBehaviorArgs BlockFor(int id) {
     }
 }
 
+// Groups whose scripts come from several pieces of work: the ids written so
+// far, which must be there; the group's others may not be yet.
+const std::map<std::string, std::set<int>> kPartlyWritten = {
+    {"puzzle work", {110, 114, 116, 117, 120, 121, 124, 125, 126, 127, 128, 147, 167, 174, 175, 176, 177, 189, 197,
+                     198, 199}},
+};
+
 bool GroupWritten(const Group& g) {
     const CBehavior& table = CBehavior::GetInstance();
     for (int id : g.ids)
@@ -58,16 +66,18 @@ TEST(BehaviorLedger, EveryIdHasItsPlace) {
     const CBehavior& table = CBehavior::GetInstance();
     for (int id : kEmptyScripts) EXPECT_TRUE(table.HasScript(id));
     for (int id : kNoScript) EXPECT_FALSE(table.HasScript(id));
-    // A group is written whole or not yet at all, and its scripts take the
-    // block exactly when they read one.
+    // A group is written whole or not yet at all, unless it is written in
+    // parts, and its scripts take the block exactly when they read one.
     for (const Group& g : Groups()) {
         if (!GroupWritten(g)) continue;
+        auto parts = kPartlyWritten.find(g.name);
         for (int id : g.ids) {
+            if (parts != kPartlyWritten.end() && !parts->second.count(id)) continue;
             EXPECT_TRUE(table.HasScript(id)) << g.name << " " << id;
             EXPECT_EQ(table.TakesParams(id), kWithParams.count(id) == 1) << id;
         }
     }
-    for (const char* mine : {"reactions", "chief", "children"})
+    for (const char* mine : {"reactions", "chief", "children", "chores", "potions"})
         for (const Group& g : Groups())
             if (!std::strcmp(g.name, mine)) {
                 EXPECT_TRUE(GroupWritten(g)) << mine;
@@ -133,7 +143,7 @@ TEST_F(AllScriptsTest, EveryWrittenScriptRunsForEveryKindOfVillager) {
             }
         }
     }
-    EXPECT_GE(ran.size(), size_t{23 + 12 + 13 + 5});
+    EXPECT_GE(ran.size(), size_t{23 + 12 + 13 + 19 + 5 + 24 + 3});
     // Most plans are carried out to their end within the minute and a half.
     EXPECT_GT(finished, runs / 3) << finished << " of " << runs;
 }

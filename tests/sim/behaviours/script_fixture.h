@@ -11,6 +11,8 @@
 
 #include "sim/behaviours/behavior.h"
 #include "sim/behaviours/script_services.h"
+#include "engine/byte_io.h"
+#include "sim/puzzles/orchard_puzzle.h"
 #include "sim/puzzles/puzzle_manager.h"
 #include "sim/villagers/villager_clock.h"
 #include "sim/world/waypoints.h"
@@ -84,11 +86,21 @@ public:
     static void AllDone(bool done) {
         CPuzzleManager& puzzles = CPuzzleManager::GetInstance();
         puzzles.ResetAll();
-        ScriptServices::SetStandInOrchard(nullptr);
+        // The orchard as a saved game holds it (no draw is taken): three
+        // trees, or none.
+        uint8_t orchard[COrchardPuzzle::kRecordSize] = {};
+        ByteWriter record(orchard, sizeof orchard);
+        for (int t = 0; done && t < COrchardPuzzle::kTrees; ++t) {
+            record.I32(20 + 24 * t, 1400 + 100 * t);
+            record.I32(24 + 24 * t, 900);
+            record.U32(28 + 24 * t, 1);
+            record.I32(36 + 24 * t, t);
+        }
+        record.I32(92, done ? COrchardPuzzle::kTrees : 0);
+        COrchardPuzzle::GetInstance().Load(orchard, sizeof orchard);
         if (!done) return;
         for (int id = 0; id < CPuzzleManager::kPuzzleIds; ++id)
             while (!puzzles.IsComplete(id)) puzzles.Advance(id);
-        ScriptServices::SetStandInOrchard([](int) { return true; });
     }
 
 protected:

@@ -194,4 +194,35 @@ TEST_F(TipManagerTest, ALoadedRegionIsCheckedBeforeItIsTaken) {
     EXPECT_EQ(back, r);
 }
 
+TEST_F(TipManagerTest, InitClearsOnlyTheShownBytesAndWritesThePlacements) {
+    // A loaded game whose tip 700 (no placement) and 668 (the welcome's
+    // placement) hold odd fields, then a new game's Init.
+    // One record's fields: shown, an unused byte, flags, kind, x, y, style, view.
+    auto write = [](std::vector<uint8_t>& r, int tip, uint8_t shown, int32_t flags, int32_t kind, int32_t x,
+                    int32_t y, uint8_t style, int32_t viewX, int32_t viewY) {
+        ByteWriter w(r.data(), r.size());
+        const size_t at = static_cast<size_t>(tip - 633) * 32;
+        w.U8(at, shown);
+        w.U8(at + 2, 0x33);
+        w.I32(at + 4, flags);
+        w.I32(at + 8, kind);
+        w.I32(at + 12, x);
+        w.I32(at + 16, y);
+        w.U8(at + 20, style);
+        w.I32(at + 24, viewX);
+        w.I32(at + 28, viewY);
+    };
+    std::vector<uint8_t> region = Saved();
+    for (int tip : {700, 668}) write(region, tip, 1, 1, 2, 111, 222, 1, 333, 444);
+    ASSERT_TRUE(Tips().Load(region.data(), region.size()));
+    Tips().Init();
+    // Every shown byte 0, no instruction, and the welcome's record takes its
+    // placement: kind 1 at (505, 157), style 0; the rest stays.
+    std::vector<uint8_t> expected = region;
+    write(expected, 668, 0, 0, 1, 505, 157, 0, 0, 0);
+    ByteWriter(expected.data(), expected.size()).I32(2944, -1);
+    for (int i = 0; i < CTipManager::kTipCount; ++i) expected[i * 32] = 0;
+    EXPECT_EQ(Saved(), expected);
+}
+
 }  // namespace

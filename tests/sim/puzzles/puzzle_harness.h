@@ -19,9 +19,13 @@
 // - an empty village, and Adult, Child and Elder to put chosen villagers in it;
 // - every progress part back to a new game's state before and after the test:
 //   the puzzle counters and their objects (objects a test installs are taken
-//   out again), tips, awards, collections, statistics, food and tech points,
-//   sunny dry weather;
-// - the tip manager's bubbles recorded instead of shown (Bubbles).
+//   out again), the island's own puzzle objects whether installed or not
+//   (their item handlers always listen), tips, awards, collections,
+//   statistics, food and tech points, sunny dry weather, and no particles,
+//   emitters or positional sounds;
+// - the tip manager's bubbles recorded instead of shown (Bubbles), and the
+//   tips still waiting for a screen (PendingTips);
+// - the sprite keys an object queues, in drawing order (QueuedKeys).
 // RecordingPuzzle counts every call the manager makes, for the manager's own
 // tests and for a puzzle's neighbours.
 #include <gtest/gtest.h>
@@ -29,6 +33,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/draw_queue.h"
 #include "game/food_store.h"
 #include "game/game_speed.h"
 #include "game/statistics.h"
@@ -36,7 +41,24 @@
 #include "sim/progress/awards.h"
 #include "sim/progress/collections.h"
 #include "sim/progress/tip_manager.h"
+#include "sim/puzzles/alchemy_lab_puzzle.h"
+#include "sim/puzzles/alchemy_table.h"
+#include "sim/puzzles/aromatherapy_puzzle.h"
+#include "sim/puzzles/beehive_puzzle.h"
+#include "sim/puzzles/building_plans.h"
+#include "sim/puzzles/door_keys_puzzle.h"
+#include "sim/puzzles/fire_puzzle.h"
+#include "sim/puzzles/potion_brewing.h"
+#include "sim/puzzles/huts_puzzle.h"
+#include "sim/puzzles/orchard_puzzle.h"
+#include "sim/puzzles/princess_statue_puzzle.h"
 #include "sim/puzzles/puzzle_manager.h"
+#include "sim/puzzles/rain_lift_puzzle.h"
+#include "sim/puzzles/sharks_puzzle.h"
+#include "sim/puzzles/sun_disk_puzzle.h"
+#include "sim/puzzles/weather_dance_puzzle.h"
+#include "sim/world/particles.h"
+#include "sim/world/sound_sources.h"
 #include "sim/world/weather.h"
 #include "tests/sim/villagers/village_fixture.h"
 #include "tests/sim/world/map_fixture.h"
@@ -106,9 +128,39 @@ protected:
         draws = std::make_unique<testing_support::ScriptedDraws>(values);
         return *draws;
     }
+    // Puts the object in its place in the manager and starts a new game.
+    template <class T>
+    T& Install(int object, T& puzzle) {
+        CPuzzleManager::GetInstance().SetObject(object, &puzzle);
+        CPuzzleManager::GetInstance().ResetAll();
+        return puzzle;
+    }
+    // The tips queued for a screen and not yet shown, in slot order.
+    static std::vector<int> PendingTips() {
+        std::vector<int> tips;
+        for (int slot = 0; slot < CTipManager::kPendingSlots; ++slot) {
+            int key = -1, tip = 0;
+            CTipManager::GetInstance().GetPending(slot, &key, &tip);
+            if (key != -1) tips.push_back(tip);
+        }
+        return tips;
+    }
     CVillager* Child(int slot, int feetX, int feetY, int age = 200) { return Adult(slot, feetX, feetY, age); }
     CVillager* Elder(int slot, int feetX, int feetY) { return Adult(slot, feetX, feetY, 1100); }
 
+    // The sprite keys the object queues, in the order the draw queue draws
+    // them; the manager's own drawer is put back afterwards.
+    static std::vector<int> QueuedKeys(CPuzzle& puzzle) {
+        static std::vector<int> keys;
+        keys.clear();
+        CDrawQueue& queue = CDrawQueue::GetInstance();
+        queue.Begin(0, 0, 1.0f);
+        queue.SetDrawer(eDraw_PuzzleSprite, [](int key, bool) { keys.push_back(key); });
+        puzzle.QueueDraw();
+        queue.Flush();
+        queue.SetDrawer(eDraw_PuzzleSprite, [](int key, bool) { CPuzzleManager::GetInstance().DrawSprite(key); });
+        return keys;
+    }
     // The tips whose bubble the tip manager would have shown, in order.
     static std::vector<int>& Bubbles() {
         static std::vector<int> shown;
@@ -117,6 +169,26 @@ protected:
     // Every progress part as a new game has it. A pending lost-game tip
     // survives the tips' own reset, so it is polled away first.
     static void ResetProgress() {
+        CParticles::GetInstance().Clear();
+        CParticleEmitters::GetInstance().Clear();
+        CSoundSources::GetInstance().Clear();
+        // The objects first: the huts' reset sets their counters, which the
+        // manager's own reset then gives back to whatever object is installed.
+        CFirePuzzle::GetInstance().Reset();
+        CBeehivePuzzle::GetInstance().Reset();
+        CWeatherDancePuzzle::GetInstance().Reset();
+        CAlchemyLabPuzzle::GetInstance().Reset();
+        CSharksPuzzle::GetInstance().Reset();
+        CAromatherapyPuzzle::GetInstance().Reset();
+        CPotionBrewing::GetInstance().Reset();
+        CAlchemyTable::GetInstance().Reset();
+        COrchardPuzzle::GetInstance().Reset();
+        CHutsPuzzle::GetInstance().Reset();
+        CPrincessStatuePuzzle::GetInstance().Reset();
+        CBuildingPlans::GetInstance().Reset();
+        CRainLiftPuzzle::GetInstance().Reset();
+        CDoorKeysPuzzle::GetInstance().Reset();
+        CSunDiskPuzzle::GetInstance().Reset();
         CPuzzleManager::GetInstance().ResetAll();
         CTipManager& tips = CTipManager::GetInstance();
         CTipManager::BubbleRunner quiet = [](int, int, int, int, bool, ruaScene*) { return 0; };

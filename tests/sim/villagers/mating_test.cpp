@@ -109,10 +109,14 @@ TEST_F(MatingTest, HungerRefusesOnlyAfterTheFirstGoodMatingAndShowsOnlyToTheSele
     EXPECT_EQ(her->GetBehavior(), 7);
     EXPECT_FALSE(her->GetPhysiology().IsPregnant());
 
-    // His own embrace plays on: still for 15 frames, working to the 31st.
+    // His own embrace plays on: the embrace pose (standing, facing north-
+    // east) for 15 frames, working to the 31st.
     ASSERT_EQ(him->GetActions().Get(0).type, eAction_Embrace);
-    EXPECT_EQ(him->GetBodyPosition(), 5);
-    Frames(him, 16);
+    EXPECT_EQ(him->GetPosePlayer().GetSequence(), CPoseTable::ePose_Embrace);
+    Frames(him, 1);
+    EXPECT_EQ(him->GetBodyFrame(), 17);
+    EXPECT_EQ(him->GetFacing(), 0);
+    Frames(him, 15);
     EXPECT_EQ(him->GetBodyPosition(), 3);
     Frames(him, 15);
     EXPECT_NE(him->GetActions().Get(0).type, eAction_Embrace);

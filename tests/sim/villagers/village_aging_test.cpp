@@ -2,6 +2,8 @@
 // catch-up of a day away checked against figures worked out by hand.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "tests/sim/villagers/life_fixture.h"
 
 namespace {
@@ -157,6 +159,35 @@ TEST_F(VillageAgingTest, UpkeepStepsTable) {
         EXPECT_EQ(v->GetPhysiology().GetProcessedAge(), 401);
         EXPECT_EQ(draws_->Bounds().size(), row.draws.size());
     }
+}
+
+TEST_F(VillageAgingTest, ExtremeLoadedValuesAreCountedSafely) {
+    // Two mothers whose loaded records say they carry 0x7ffffff0 babies and
+    // conceived at the largest age, one of them a day and far more behind.
+    SetFood(10000000);
+    CVillager* far = Plain(0);
+    CVillager* near = Plain(1);
+    for (CVillager* v : {far, near}) {
+        v->GetPhysiology().SetConceptionAge(INT_MAX);
+        v->GetPhysiology().SetBabyCount(0x7ffffff0);
+        v->GetPhysiology().SetHealth(60, -1);
+    }
+    far->GetIdentity().SetAge(900);
+    far->GetPhysiology().SetProcessedAge(-100000);
+    near->GetIdentity().SetAge(INT_MAX - 5);
+    near->GetIdentity().AddAge(100);
+    EXPECT_EQ(near->GetIdentity().GetAge(), INT_MAX);
+    near->GetPhysiology().SetProcessedAge(INT_MAX);
+    // Each counts as herself and at most three babies.
+    EXPECT_EQ(Village().GetPopulation(), 2 + 3 + 3);
+    // Nobody falls ill, heals or dies on these draws.
+    plat::SetRandDrawSource([](int bound) { return bound > 99 ? 99 : bound - 1; });
+    Upkeep();
+    // The far one lives through the last day's units only (2 food each),
+    // and no birth comes of the loaded conception.
+    EXPECT_EQ(far->GetPhysiology().GetProcessedAge(), 900);
+    EXPECT_EQ(CFoodStore::GetInstance().GetTotal(), 10000000 - 2 * 480);
+    EXPECT_EQ(Village().CountInUse(), 2);
 }
 
 TEST_F(VillageAgingTest, OldAgeTakesTenPercentMoreEachYear) {

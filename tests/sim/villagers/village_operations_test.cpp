@@ -6,6 +6,7 @@
 
 #include "game/camera.h"
 #include "game/game.h"
+#include "sim/behaviours/behavior.h"
 #include "tests/sim/villagers/village_fixture.h"
 
 namespace {
@@ -150,6 +151,25 @@ TEST_F(VillageOperationsTest, IslandEventEffectsOnRandomVillagers) {
     EXPECT_EQ(count, 2);
     EXPECT_EQ(Village().GetVillager(1)->GetPosition().x, 105);
     EXPECT_EQ(Village().GetVillager(1)->GetPosition().y, 207);
+}
+
+TEST_F(VillageOperationsTest, AGroupStartKeepsTheEndTimeOfAWaitItHasStartedAlready) {
+    // The group start runs the sitting script, which starts its 30-second
+    // wait, and then starts each queue once more.
+    Advance(47000);
+    ASSERT_EQ(GameClock(), 47000u);
+    CBehavior::GetInstance().SetSitDuration(30);
+    CVillager* sitter = Person(0, 0, 400);
+    int count = 0;
+    Village().StartBehaviorForGroup(52, 2, -1, &count);
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(sitter->GetActions().GetHead().type, eAction_Wait);
+    EXPECT_EQ(sitter->GetActions().GetHead().endTime, 47030u);
+    // An action moved back by a front insertion keeps its end time too.
+    sitter->PlanToGo(10, 20, 100, ePriority_High);
+    sitter->NextAction();
+    EXPECT_EQ(sitter->GetActions().GetHead().endTime, 47030u);
+    CBehavior::GetInstance().SetSitDuration(0);
 }
 
 }  // namespace

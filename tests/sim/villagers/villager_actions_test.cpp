@@ -51,6 +51,16 @@ TEST_F(ActionsTest, GoArrivesWithinTwoPixelsExactlyOnTheTarget) {
     EXPECT_EQ(v->GetFeetPoint(), ruaPoint(502, 498));
     EXPECT_EQ(v->GetActions().Head().type, 2);
     EXPECT_EQ(v->GetBodyPosition(), eBodyPosition_Sitting);
+
+    // A target on rock (a partner's feet moved down onto it) ends the walk
+    // where the villager stands instead of putting it into the rock.
+    Paint(504, 496, 512, 504, 1, eMaterial_Rock);
+    v = Adult(0, 500, 500);
+    v->PlanToGo(505, 498, 100, ePriority_Normal);
+    v->StartNewBehavior();
+    Frames(v, 10);
+    EXPECT_FALSE(CContentMap::GetInstance().IsBlocked(v->GetFeetPoint().x, v->GetFeetPoint().y));
+    EXPECT_NE(v->GetActions().Head().type, eAction_Go);
 }
 
 TEST_F(ActionsTest, StartSpeedRules) {

@@ -5,6 +5,7 @@
 #include "engine/game.h"
 #include "game/sound_table.h"
 #include "platform/os/clock.h"
+#include "sim/progress/villager_effects.h"
 #include "sim/world/particles.h"
 #include "sim/world/sound_sources.h"
 #include "sim/world/weather.h"
@@ -120,6 +121,80 @@ TEST_F(VillagerTrailsTest, DancersRaiseDustOnDrySandOnly) {
         }
     }
     weather.SetKind(eWeather_Sunny);
+}
+
+TEST_F(VillagerTrailsTest, ParticlesEmittersAndSoundsRideOnAVillagerByTheirHandles) {
+    CParticleEmitters& emitters = CParticleEmitters::GetInstance();
+    emitters.Clear();
+    CVillager* v = Adult(0, 500, 500);
+    const int sparkle = particles.Add(3, 0, 0, 1, true, eMotion_None, 7, false);
+    const int smoke = emitters.Add(0, 0, 5, 21, 0);
+    const int hum = sources.Add(eSound_Fire, 0, eSource_Looped, 0, 0, 0.0f, 1.0f);
+    ASSERT_TRUE(v->AddTimedEffect(&particles, sparkle, 1, 2, 10));
+    ASSERT_TRUE(v->AddTimedEffect(&emitters, smoke, 3, 4, 10));
+    ASSERT_TRUE(v->AddTimedEffect(&sources, hum, 5, 6, 0));
+    Frames(v, 1);
+    const ruaPoint at = v->GetPosition();
+    EXPECT_EQ(particles.GetParticle(sparkle)->position, at + ruaPoint(1, 2));
+    EXPECT_EQ(emitters.GetEmitter(smoke)->position, at + ruaPoint(3, 4));
+    EXPECT_EQ(sources.GetSource(hum)->position, at + ruaPoint(5, 6));
+    Advance(11);
+    Frames(v, 1);
+    EXPECT_EQ(particles.GetParticle(sparkle)->kind, -1);
+    EXPECT_FALSE(emitters.GetEmitter(smoke)->inUse);
+    EXPECT_TRUE(sources.GetSource(hum)->inUse);
+
+    // The pools are cleared under the villager and others take the slots:
+    // what it still carries is gone, and theirs stays where they put it.
+    sources.Clear();
+    const int waterfall = sources.Add(eSound_Rain, -1, eSource_Looped, 40, 50, 0.0f, 1.0f);
+    Frames(v, 1);
+    EXPECT_EQ(sources.GetSource(waterfall)->position, ruaPoint(40, 50));
+    v->RemoveAllTimedEffects();
+    EXPECT_TRUE(sources.GetSource(waterfall)->inUse);
+    emitters.Clear();
+}
+
+TEST_F(VillagerTrailsTest, SomePotionsSparkleAndTheRunningPotionMakesItsDrinkerRun) {
+    CVillagerEffects& effects = CVillagerEffects::GetInstance();
+    struct Case {
+        int effect;  // -1: none
+        bool sparkles, runs;
+    };
+    const Case cases[] = {{-1, false, false},
+                          {eEffect_Smarter, true, false},
+                          {eEffect_Clarity, true, false},
+                          {eEffect_Springy, true, false},
+                          {eEffect_Fertile, true, false},
+                          {eEffect_VeryFertile, true, false},
+                          {eEffect_Running, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.effect);
+        particles.Clear();
+        plat::SetRandSource({});
+        CVillager* v = Adult(0, 500, 500);
+        if (c.effect >= 0) ASSERT_TRUE(v->AddTimedEffect(&effects, c.effect, 0, 0, 100));
+        v->ClearActions();
+        plat::SetRandSource([] { return 0; });  // every sparkle roll succeeds
+        Frames(v, 1);
+        const CParticle* sparkle = FirstOf(2);
+        EXPECT_EQ(sparkle != nullptr, c.sparkles);
+        if (sparkle) {
+            EXPECT_EQ(sparkle->position, v->GetPosition() + ruaPoint(15, 5));
+            EXPECT_EQ(sparkle->motion, eMotion_Rise);
+            EXPECT_EQ(sparkle->layer, 8);
+        }
+        // Walking and wandering at a stroll's speed become a run.
+        v->ClearActions();
+        v->PlanToGo(900, 900, 100);
+        v->StartNewBehavior();
+        EXPECT_EQ(v->GetActions().GetHead().p[0], c.runs ? 300 : 100);
+        v->ClearActions();
+        v->PlanToWander(5, 100);
+        v->StartNewBehavior();
+        EXPECT_EQ(v->GetActions().GetHead().p[0], c.runs ? 300 : 100);
+        v->RemoveAllTimedEffects();
+    }
 }
 
 }  // namespace

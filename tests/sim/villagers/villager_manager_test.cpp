@@ -30,6 +30,34 @@ TEST_F(ManagerTest, SpawningTakesTheFirstFreeSlotUntilAllAreUsed) {
     EXPECT_FALSE(Village().IsSlotInUse(-1));
 }
 
+TEST_F(ManagerTest, TheFoundersAreSevenAndOneGrownWomanIsExpectingAGrownMansChild) {
+    for (int round = 0; round < 8; ++round) {
+        SCOPED_TRACE(round);
+        Village().Init();
+        Village().SpawnFounders();
+        ASSERT_EQ(Village().CountInUse(), 7);
+        int mothers = 0;
+        for (int slot = 0; slot < 7; ++slot) {
+            const CVillager& v = *Village().GetVillager(slot);
+            if (!v.GetPhysiology().IsPregnant()) continue;
+            ++mothers;
+            EXPECT_TRUE(v.GetIdentity().IsFemale());
+            EXPECT_GE(v.GetIdentity().GetAge(), 360);
+            EXPECT_EQ(v.GetCarriedItem(), kItemBaby);
+            bool fatherFound = false;
+            for (int other = 0; other < 7; ++other) {
+                const CVillagerIdentity& man = Village().GetVillager(other)->GetIdentity();
+                fatherFound |= man.IsMale() && man.GetAge() >= 360 &&
+                               man.GetFamilyIndex() == v.GetIdentity().GetBabyFatherFamily() &&
+                               std::strcmp(man.GetName(), v.GetIdentity().GetBabyFatherName()) == 0;
+            }
+            EXPECT_TRUE(fatherFound);
+        }
+        EXPECT_EQ(mothers, 1);
+        EXPECT_EQ(Village().GetPopulation(), 8);
+    }
+}
+
 TEST_F(ManagerTest, SaveThenLoadPacksTheVillagersIntoTheFirstSlots) {
     for (int slot : {3, 9, 40}) Adult(slot, 500 + slot, 600, 300 + slot);
     class Effect : public CVillagerAttachment {} effect;

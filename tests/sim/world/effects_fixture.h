@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <initializer_list>
@@ -133,6 +134,41 @@ protected:
     std::string images;
     plat::ScopedVirtualClock clock;
     RandScript rand;
+    testing_support::TestGame game;
+    ruaDisplay* display = nullptr;
+    bool ownDisplay = false;
+};
+
+// Screenshots drawn with the generated pictures of the ready game folder,
+// written to the build folder (screenshots/) for looking at; skipped when
+// the asset set was not generated.
+class EffectsShot : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* build = std::getenv("HL_BUILD_DIR");
+        if (!build) GTEST_SKIP() << "HL_BUILD_DIR not set";
+        buildDir = build;
+        if (!std::filesystem::exists(buildDir + "/game/images/hm2_boxshot.jpg")) GTEST_SKIP() << "no asset set";
+        std::filesystem::create_directories(buildDir + "/screenshots");
+        ruaLog::Create((home.Path() + "ruaLog.txt").c_str(), false);
+        game.imagesFolder = buildDir + "/game/images/";
+        display = UseDisplay(ownDisplay);
+        plat::SeedRand(20);
+        plat::SetRandSource({});
+    }
+    void TearDown() override {
+        CImageManager::Destroy();
+        if (ownDisplay) ruaDisplay::Destroy();
+        ruaLog::Destroy();
+    }
+    void Shoot(const char* name) {
+        std::string path = buildDir + "/screenshots/" + name;
+        EXPECT_EQ(plat::WritePng(*display->GetBackBuffer(), path), 0) << path;
+    }
+
+    std::string buildDir;
+    testing_support::TempDir home;
+    plat::ScopedVirtualClock clock;
     testing_support::TestGame game;
     ruaDisplay* display = nullptr;
     bool ownDisplay = false;

@@ -30,37 +30,7 @@
 
 namespace {
 
-class EffectsShot : public ::testing::Test {
-protected:
-    void SetUp() override {
-        const char* build = std::getenv("HL_BUILD_DIR");
-        if (!build) GTEST_SKIP() << "HL_BUILD_DIR not set";
-        buildDir = build;
-        if (!std::filesystem::exists(buildDir + "/game/images/hm2_boxshot.jpg")) GTEST_SKIP() << "no asset set";
-        std::filesystem::create_directories(buildDir + "/screenshots");
-        ruaLog::Create((home.Path() + "ruaLog.txt").c_str(), false);
-        game.imagesFolder = buildDir + "/game/images/";
-        display = effects_test::UseDisplay(ownDisplay);
-        plat::SeedRand(20);
-        plat::SetRandSource({});
-    }
-    void TearDown() override {
-        CImageManager::Destroy();
-        if (ownDisplay) ruaDisplay::Destroy();
-        ruaLog::Destroy();
-    }
-    void Shoot(const char* name) {
-        std::string path = buildDir + "/screenshots/" + name;
-        EXPECT_EQ(plat::WritePng(*display->GetBackBuffer(), path), 0) << path;
-    }
-
-    std::string buildDir;
-    testing_support::TempDir home;
-    plat::ScopedVirtualClock clock;
-    testing_support::TestGame game;
-    ruaDisplay* display = nullptr;
-    bool ownDisplay = false;
-};
+using effects_test::EffectsShot;
 
 // The title picture with the birds as the title screen draws them: picture,
 // top-layer sparkles, birds.
@@ -76,6 +46,31 @@ protected:
     }
     CHummingbirds* birds = nullptr;
 };
+
+TEST_F(TitleShot, EveryFlowerOfTheBirdsTablesIsPaintedOnThePicture) {
+    CImageManager::GetInstance()->DrawImage(eImage_Hm2Boxshot, 0, 0, 1.0f, 100);
+    const plat::Surface16& screen = *display->GetBackBuffer();
+    // A petal within four pixels: red, coral or pink, which neither the
+    // sunset, the sea nor the leaves are.
+    auto petalNear = [&](int cx, int cy) {
+        for (int y = cy - 4; y <= cy + 4; ++y)
+            for (int x = cx - 4; x <= cx + 4; ++x) {
+                const uint16_t p = screen.Row(y)[x];
+                const int r = (p >> 11) << 3, g = ((p >> 5) & 63) << 2, b = (p & 31) << 3;
+                if ((r >= 200 && g <= 130) || (r >= 220 && b >= 160 && g <= 180)) return true;
+            }
+        return false;
+    };
+    birds = CHummingbirds::Get();
+    birds->Reset();
+    // The near table's first two entries are the player's clicks.
+    for (int i = 2; i < CHummingbirds::kNearFlowers; ++i) {
+        const CHummingbirds::Flower& f = birds->GetNearFlower(i);
+        EXPECT_TRUE(petalNear(f.x, f.y)) << "near " << i << " at " << f.x << ", " << f.y;
+    }
+    for (const CHummingbirds::Flower& f : CHummingbirds::kFarTable)
+        EXPECT_TRUE(petalNear(f.x, f.y)) << "far at " << f.x << ", " << f.y;
+}
 
 TEST_F(TitleShot, HummingbirdsAtTheirFlowersAndFlyingToAClick) {
     birds = CHummingbirds::Get();

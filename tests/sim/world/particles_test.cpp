@@ -22,23 +22,28 @@ protected:
         for (int i = 0; i < CParticles::kStepPeriod; ++i) particles.Update();
     }
     const CParticle& P(int i) { return *particles.GetParticle(i); }
+    static int SlotOf(int handle) { return CParticles::Handles::SlotOf(handle); }
 
     CParticles& particles = CParticles::GetInstance();
 };
 
 TEST_F(ParticlesTest, AmbientKindsStayInTheFirstSlots) {
-    for (int i = 0; i < CParticles::kAmbientSlots; ++i) ASSERT_EQ(particles.AddSimple(20, 0, 0), i);
+    int handles[CParticles::kAmbientSlots];
+    for (int i = 0; i < CParticles::kAmbientSlots; ++i) {
+        handles[i] = particles.AddSimple(20, 0, 0);
+        ASSERT_EQ(SlotOf(handles[i]), i);
+    }
     EXPECT_EQ(particles.AddSimple(20, 0, 0), -1);
     EXPECT_EQ(particles.AddSimple(19, 0, 0), -1);
     EXPECT_EQ(particles.AddSimple(2, 0, 0), -1);
-    EXPECT_EQ(particles.AddSimple(4, 0, 0), 101);
+    EXPECT_EQ(SlotOf(particles.AddSimple(4, 0, 0)), 101);
     // A freed early slot takes ambience again.
-    particles.Release(7);
-    EXPECT_EQ(particles.AddSimple(19, 0, 0), 7);
+    particles.Release(handles[7]);
+    EXPECT_EQ(SlotOf(particles.AddSimple(19, 0, 0)), 7);
     EXPECT_EQ(particles.CountKind(20), 100);
 
     // The whole pool full: every kind is refused; kinds outside the table always are.
-    for (int i = 102; i < CParticles::kMaxParticles; ++i) ASSERT_EQ(particles.AddSimple(4, 0, 0), i);
+    for (int i = 102; i < CParticles::kMaxParticles; ++i) ASSERT_EQ(SlotOf(particles.AddSimple(4, 0, 0)), i);
     EXPECT_EQ(particles.AddSimple(4, 0, 0), -1);
     particles.Clear();
     EXPECT_EQ(particles.AddSimple(27, 0, 0), -1);
@@ -255,7 +260,7 @@ TEST_F(EmittersTest, RateTwentyEmitsEvery1250To1749MsAndEndsAfterItsCount) {
     clock.AdvanceMs(1000);
     const uint32_t start = getTimeMs();
     int e = emitters.Add(400, 300, 20, 21, 3);
-    ASSERT_EQ(e, 0);
+    ASSERT_EQ(SlotOf(e), 0);
     // First emission at once: wait 1250 + 499, then the offsets y 4, x 2, delay 1 + 1.
     rand.Push({499, 4, 2, 1});
     emitters.Update();
@@ -280,7 +285,7 @@ TEST_F(EmittersTest, RateTwentyEmitsEvery1250To1749MsAndEndsAfterItsCount) {
     emitters.Update();
     EXPECT_EQ(particles.CountKind(21), 3);
     EXPECT_FALSE(emitters.GetEmitter(e)->inUse);
-    EXPECT_EQ(emitters.Add(0, 0, 5, 21, 0), 0);  // the freed place is taken again
+    EXPECT_EQ(SlotOf(emitters.Add(0, 0, 5, 21, 0)), 0);  // the freed place is taken again
 }
 
 TEST_F(EmittersTest, PausedEmittersNeitherEmitNorEnd) {
@@ -305,21 +310,67 @@ TEST_F(EmittersTest, PausedEmittersNeitherEmitNorEnd) {
 }
 
 TEST_F(EmittersTest, SixteenEmittersAndHandlesOutOfRange) {
-    for (int i = 0; i < CParticleEmitters::kMaxEmitters; ++i) ASSERT_EQ(emitters.Add(i, i, 1, 21, 0), i);
+    int handles[CParticleEmitters::kMaxEmitters];
+    for (int i = 0; i < CParticleEmitters::kMaxEmitters; ++i) {
+        handles[i] = emitters.Add(i, i, 1, 21, 0);
+        ASSERT_EQ(SlotOf(handles[i]), i);
+    }
     EXPECT_EQ(emitters.Add(0, 0, 1, 21, 0), -1);
-    emitters.MoveTo(3, 70, 80);
+    emitters.MoveTo(handles[3], 70, 80);
     EXPECT_EQ(emitters.GetEmitter(3)->position, ruaPoint(70, 80));
-    emitters.Release(-1);
-    emitters.Release(16);
-    emitters.SetRate(16, 5);
-    emitters.MoveTo(-1, 0, 0);
+    // Plain slot numbers, none and values past the pool name nothing.
+    for (int stray : {-1, 3, 16, 1 << 30}) {
+        emitters.Release(stray);
+        emitters.SetRate(stray, 5);
+        emitters.MoveTo(stray, 0, 0);
+    }
+    EXPECT_TRUE(emitters.GetEmitter(3)->inUse);
+    EXPECT_EQ(emitters.GetEmitter(3)->position, ruaPoint(70, 80));
+    EXPECT_EQ(emitters.GetEmitter(3)->rate, 1);
     // Through the attachment interface, as a villager carries one.
     CVillagerAttachment& attachment = emitters;
-    attachment.OnMove(5, 11, 12);
+    attachment.OnMove(handles[5], 11, 12);
     EXPECT_EQ(emitters.GetEmitter(5)->position, ruaPoint(11, 12));
-    attachment.Release(5);
+    attachment.Release(handles[5]);
     EXPECT_FALSE(emitters.GetEmitter(5)->inUse);
     EXPECT_EQ(emitters.GetEmitter(16), nullptr);
+}
+
+TEST_F(EmittersTest, HandlesKeptOverAClearOrAReusedSlotTouchNothing) {
+    // The waterfall's case: a part keeps its handles, the game screen clears
+    // the pools, and others take the freed slots.
+    const int particle = particles.AddSimple(4, 10, 10);
+    const int emitter = emitters.Add(10, 10, 5, 21, 0);
+    particles.Clear();
+    emitters.Clear();
+    const int otherParticle = particles.AddSimple(4, 50, 60);
+    const int otherEmitter = emitters.Add(50, 60, 5, 21, 0);
+    ASSERT_EQ(SlotOf(otherParticle), SlotOf(particle));
+    ASSERT_EQ(SlotOf(otherEmitter), SlotOf(emitter));
+    EXPECT_NE(otherParticle, particle);
+    particles.MoveTo(particle, 1, 2);
+    particles.Release(particle);
+    emitters.MoveTo(emitter, 1, 2);
+    emitters.SetRate(emitter, 0);
+    emitters.Release(emitter);
+    EXPECT_EQ(P(SlotOf(otherParticle)).kind, 4);
+    EXPECT_EQ(P(SlotOf(otherParticle)).position, ruaPoint(50, 60));
+    EXPECT_TRUE(emitters.GetEmitter(otherEmitter)->inUse);
+    EXPECT_EQ(emitters.GetEmitter(otherEmitter)->position, ruaPoint(50, 60));
+    EXPECT_EQ(emitters.GetEmitter(otherEmitter)->rate, 5);
+    // A particle that ended by itself: its slot's next item is safe from
+    // the old handle too.
+    particles.Clear();
+    const int once = particles.AddSimple(4, 0, 0);
+    for (int step = 0; step < 20; ++step) StepOnce();
+    ASSERT_EQ(particles.CountKind(4), 0);
+    const int next = particles.AddSimple(4, 5, 5);
+    particles.Release(once);
+    EXPECT_EQ(P(SlotOf(next)).kind, 4);
+    // The new handles work.
+    particles.Release(otherParticle);
+    emitters.Release(otherEmitter);
+    EXPECT_FALSE(emitters.GetEmitter(otherEmitter)->inUse);
 }
 
 }  // namespace

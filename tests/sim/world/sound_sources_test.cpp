@@ -35,14 +35,14 @@ protected:
 
 TEST_F(SoundSourcesTest, AddingSources) {
     int a = sources.Add(eSound_Fire, 7, eSource_Looped, 10, 20, 5.0f, 0.4f);
-    ASSERT_EQ(a, 0);
+    ASSERT_EQ(CSoundSources::Handles::SlotOf(a), 0);
     // A looped source belongs to nobody and rolls no chance.
     EXPECT_EQ(sources.GetSource(a)->owner, -1);
     EXPECT_EQ(sources.GetSource(a)->chance, 0.0f);
     // The same sound at the same point: the first slot, unchanged.
     EXPECT_EQ(sources.Add(eSound_Fire, 3, eSource_OneShot, 10, 20, 0.0f, 1.0f), a);
     EXPECT_EQ(sources.GetSource(a)->kind, eSource_Looped);
-    EXPECT_EQ(sources.Add(eSound_Fire, 3, eSource_Random, 10, 21, 2.5f, 1.0f), 1);
+    EXPECT_EQ(CSoundSources::Handles::SlotOf(sources.Add(eSound_Fire, 3, eSource_Random, 10, 21, 2.5f, 1.0f)), 1);
     EXPECT_EQ(sources.GetSource(1)->owner, 3);
     EXPECT_EQ(sources.GetSource(1)->chance, 2.5f);
     // Unknown kinds and sounds take no slot.
@@ -52,7 +52,7 @@ TEST_F(SoundSourcesTest, AddingSources) {
     EXPECT_FALSE(sources.GetSource(2)->inUse);
     // The 101st source has no room.
     for (int i = 2; i < CSoundSources::kMaxSources; ++i)
-        ASSERT_EQ(sources.Add(eSound_Bird1b, -1, eSource_Looped, i, 0, 0.0f, 1.0f), i);
+        ASSERT_EQ(CSoundSources::Handles::SlotOf(sources.Add(eSound_Bird1b, -1, eSource_Looped, i, 0, 0.0f, 1.0f)), i);
     EXPECT_EQ(sources.Add(eSound_Bird1b, -1, eSource_Looped, 5000, 0, 0.0f, 1.0f), -1);
     sources.Release(-1);
     sources.Release(CSoundSources::kMaxSources);
@@ -169,6 +169,31 @@ TEST_F(SoundSourcesTest, OwnersStopAndRemoveTheirSounds) {
     EXPECT_EQ(sources.GetSource(mine)->position, ruaPoint(11, 12));
     attachment.Release(mine);
     EXPECT_FALSE(sources.GetSource(mine)->inUse);
+}
+
+TEST_F(SoundSourcesTest, AHandleKeptOverAClearOrAReusedSlotReleasesNothing) {
+    const int kept = sources.Add(eSound_Fire, 3, eSource_Looped, kCx, kCy, 0.0f, 1.0f);
+    sources.Clear();
+    const int waterfall = sources.Add(eSound_Rain, -1, eSource_Looped, kCx, kCy, 0.0f, 1.0f);
+    ASSERT_EQ(CSoundSources::Handles::SlotOf(waterfall), CSoundSources::Handles::SlotOf(kept));
+    sources.Update();
+    ASSERT_TRUE(bank->IsPlaying(eSound_Rain));
+    sources.MoveTo(kept, 5000, 5000);
+    sources.Release(kept);
+    EXPECT_TRUE(sources.GetSource(waterfall)->inUse);
+    EXPECT_EQ(sources.GetSource(waterfall)->position, ruaPoint(kCx, kCy));
+    EXPECT_TRUE(bank->IsPlaying(eSound_Rain));
+    // A one-shot's handle stops it while it sounds, until its slot is
+    // someone else's.
+    const int splash = sources.Add(eSound_Splash1, -1, eSource_OneShot, kCx, kCy + 1, 0.0f, 1.0f);
+    sources.Update();
+    ASSERT_FALSE(sources.GetSource(splash)->inUse);
+    sources.Release(splash);
+    EXPECT_FALSE(bank->IsPlaying(eSound_Splash1));
+    const int bird = sources.Add(eSound_Bird1b, -1, eSource_Looped, kCx, kCy + 2, 0.0f, 1.0f);
+    ASSERT_EQ(CSoundSources::Handles::SlotOf(bird), CSoundSources::Handles::SlotOf(splash));
+    sources.Release(splash);
+    EXPECT_TRUE(sources.GetSource(bird)->inUse);
 }
 
 }  // namespace
