@@ -6,11 +6,17 @@
 // in view), and the dressing's own share of a frame alone. Beside them the
 // same island on the overview map, with birds and sharks: the village, birds,
 // sharks, particles and emitters ticking, and the whole island drawn shrunk
-// under its clouds.
+// under its clouds. And the frame with every puzzle object in the game and
+// in play, with the puzzles' own share alone: their updates, and their
+// sprites queued and drawn.
 #include <benchmark/benchmark.h>
 
 #include "game/camera.h"
 #include "game/draw_queue.h"
+#include "sim/puzzles/princess_statue_puzzle.h"
+#include "sim/puzzles/puzzle_manager.h"
+#include "sim/puzzles/puzzle_objects.h"
+#include "sim/puzzles/sun_disk_puzzle.h"
 #include "sim/villagers/villager_manager.h"
 #include "sim/world/birds.h"
 #include "sim/world/island_scenery.h"
@@ -122,5 +128,66 @@ void BM_OverviewFrame(benchmark::State& state) {
     state.counters["particles"] = particles;
 }
 BENCHMARK(BM_OverviewFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// Every puzzle object in its place and busy: a new game's puzzles with the
+// door open (the sunbeam's cycle running, the ghost shown), the lift
+// repaired in the rain, the statue being pushed, the plans found, the fire
+// burning. Put back to record keepers afterwards.
+class PuzzlesInPlay {
+public:
+    PuzzlesInPlay() {
+        PlacePuzzleObjects();
+        CPuzzleManager& puzzles = CPuzzleManager::GetInstance();
+        puzzles.ResetAll();
+        puzzles.LoadResourcesAll();
+        for (int id : {ePuzzle_Door, ePuzzle_Lift, ePuzzle_Fire})
+            while (!puzzles.IsComplete(id)) puzzles.Advance(id);
+        CPrincessStatuePuzzle::GetInstance().OnVillagerAction(nullptr, -1);
+        for (int slot = 0; slot < 20; ++slot) CPrincessStatuePuzzle::GetInstance().GetPushSpot(slot, 90);
+        puzzles.OnVillagerAction(ePuzzle_BuildingPlans, nullptr, -1);
+        CSunDiskPuzzle::GetInstance().Trigger();
+        puzzles.ApplyAllToWorld();
+    }
+    ~PuzzlesInPlay() {
+        CPuzzleManager& puzzles = CPuzzleManager::GetInstance();
+        puzzles.ReleaseResourcesAll();
+        puzzles.ResetAll();
+        for (int i = 0; i < CPuzzleManager::kObjects; ++i) puzzles.SetObject(i, nullptr);
+    }
+    PuzzlesInPlay(const PuzzlesInPlay&) = delete;
+    PuzzlesInPlay& operator=(const PuzzlesInPlay&) = delete;
+};
+
+void BM_GameScreenFrameWithPuzzles(benchmark::State& state) {
+    testing_support::BusyVillage busy(HL_GAME_DIR);
+    PuzzlesInPlay puzzles;
+    for (auto _ : state) busy.Frame(state.range(0) != 2, state.range(0) != 1);
+    state.counters["statue_pushers"] = CPrincessStatuePuzzle::GetInstance().GetPusherCount();
+}
+BENCHMARK(BM_GameScreenFrameWithPuzzles)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// The puzzles' own share of that frame: UpdateAll (argument 0), and
+// QueueDrawAll with the queue's drawing of their sprites (argument 1).
+void BM_PuzzlesShare(benchmark::State& state) {
+    testing_support::BusyVillage busy(HL_GAME_DIR);
+    PuzzlesInPlay puzzles;
+    CPuzzleManager& manager = CPuzzleManager::GetInstance();
+    CDrawQueue& queue = CDrawQueue::GetInstance();
+    ruaDisplay* display = busy.Display();
+    const ruaPoint camera = CCamera::GetInstance().GetPosition();
+    for (auto _ : state) {
+        if (state.range(0) == 0) {
+            manager.UpdateAll();
+            continue;
+        }
+        display->SetClipRect(205, 5, 795, 480);
+        queue.Begin(-camera.x, -camera.y, 1.0f);
+        manager.QueueDrawAll();
+        queue.Flush();
+        display->ResetClipRect();
+    }
+    state.counters["queued"] = queue.GetCount();
+}
+BENCHMARK(BM_PuzzlesShare)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

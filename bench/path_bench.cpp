@@ -2,7 +2,10 @@
 // CPathFinder against a plain textbook breadth-first search (a queue, a
 // parent per cell, the path read back from the goal) on the same map, the
 // same start and goal, in the same run. Each iteration is one search; the
-// median of the repetitions is the figure to read.
+// median of the repetitions is the figure to read. FindPath keeps the floods
+// of recent goals while the map stays as it is (the game's case: villagers
+// walking to the same places); FindPathAfterEdit edits the map before every
+// search, so each one floods afresh.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -11,6 +14,7 @@
 
 #include "sim/world/content_map.h"
 #include "sim/world/path_finder.h"
+#include "tests/support/maze_map.h"
 
 namespace {
 
@@ -18,10 +22,7 @@ struct Trip {
     ruaPoint start, goal;
 };
 
-uint32_t Next(uint32_t& s) {
-    s = s * 1103515245u + 12345u;
-    return s >> 16 & 0x7fff;
-}
+uint32_t Next(uint32_t& s) { return testing_support::MazeDraw(s); }
 
 ruaPoint Centre(int row, int column) { return {column * 8 + 4, row * 8 + 4}; }
 
@@ -47,34 +48,9 @@ std::vector<Trip> OpenIsland() {
     return trips;
 }
 
-// A maze of one-cell corridors between one-cell walls, cut by a depth-first
-// walk over the odd cells, so every corridor cell is reached one way only.
+// The maze of the path finder's tests, without knockouts: one way only.
 std::vector<Trip> Maze() {
-    CContentMap& map = CContentMap::GetInstance();
-    for (int r = 0; r < 256; ++r)
-        for (int c = 0; c < 256; ++c) map.SetCell(r, c, true, eMaterial_Rock, 0, 0, 0);
-    uint32_t seed = 11;
-    std::vector<int> stack = {1 * 256 + 1};
-    map.SetCell(1, 1, false, eMaterial_Soil, 0, 0, 0);
-    while (!stack.empty()) {
-        const int at = stack.back();
-        const int r = at / 256, c = at % 256;
-        int options[4], n = 0;
-        const int dirs[4][2] = {{-2, 0}, {2, 0}, {0, -2}, {0, 2}};
-        for (int d = 0; d < 4; ++d) {
-            const int nr = r + dirs[d][0], nc = c + dirs[d][1];
-            if (nr >= 1 && nr <= 253 && nc >= 1 && nc <= 253 && map.IsCellBlocked(nr, nc)) options[n++] = d;
-        }
-        if (n == 0) {
-            stack.pop_back();
-            continue;
-        }
-        const int d = options[Next(seed) % uint32_t(n)];
-        const int nr = r + dirs[d][0], nc = c + dirs[d][1];
-        map.SetCell(r + dirs[d][0] / 2, c + dirs[d][1] / 2, false, eMaterial_Soil, 0, 0, 0);
-        map.SetCell(nr, nc, false, eMaterial_Soil, 0, 0, 0);
-        stack.push_back(nr * 256 + nc);
-    }
+    testing_support::CutMaze(11);
     return {{Centre(1, 1), Centre(253, 253)}, {Centre(127, 127), Centre(1, 253)}, {Centre(253, 1), Centre(129, 131)}};
 }
 
@@ -128,6 +104,26 @@ void BM_FindPath(benchmark::State& state) {
 }
 
 template <std::vector<Trip> (*Layout)()>
+void BM_FindPathAfterEdit(benchmark::State& state) {
+    const std::vector<Trip> trips = Layout();
+    CContentMap& map = CContentMap::GetInstance();
+    CPathFinder finder;
+    size_t i = 0;
+    int points = 0;
+    for (auto _ : state) {
+        const Trip& t = trips[i++ % trips.size()];
+        // Writing a cell as it is still counts as an edit.
+        CContentCell corner;
+        map.GetCell(0, 0, &corner);
+        map.SetCell(0, 0, corner.blocking, corner.material, corner.object, corner.hotspot, corner.redirector);
+        benchmark::DoNotOptimize(finder.FindPath(t.start.x, t.start.y, t.goal.x, t.goal.y, false));
+        points += finder.GetCount();
+    }
+    state.counters["points"] = benchmark::Counter(points, benchmark::Counter::kAvgIterations);
+    map.Clear();
+}
+
+template <std::vector<Trip> (*Layout)()>
 void BM_TextbookSearch(benchmark::State& state) {
     const std::vector<Trip> trips = Layout();
     size_t i = 0;
@@ -143,11 +139,19 @@ void BM_TextbookSearch(benchmark::State& state) {
 }
 
 BENCHMARK_TEMPLATE(BM_FindPath, OpenIsland)->Name("Path/OpenIsland/FindPath")->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK_TEMPLATE(BM_FindPathAfterEdit, OpenIsland)
+    ->Name("Path/OpenIsland/FindPathAfterEdit")
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 BENCHMARK_TEMPLATE(BM_TextbookSearch, OpenIsland)
     ->Name("Path/OpenIsland/Textbook")
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
 BENCHMARK_TEMPLATE(BM_FindPath, Maze)->Name("Path/Maze/FindPath")->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK_TEMPLATE(BM_FindPathAfterEdit, Maze)
+    ->Name("Path/Maze/FindPathAfterEdit")
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 BENCHMARK_TEMPLATE(BM_TextbookSearch, Maze)->Name("Path/Maze/Textbook")->Repetitions(9)->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "game/draw_queue.h"
 
+#include <algorithm>
+
 #include "engine/display.h"
 
 CDrawQueue& CDrawQueue::GetInstance() {
@@ -25,20 +27,31 @@ void CDrawQueue::Add(int kind, int index, int layer, int y) {
 }
 
 void CDrawQueue::Flush() {
-    for (int i = 1; i < count_; ++i) {
-        Entry e = entries_[i];
-        int j = i;
-        while (j > 0 && entries_[j - 1].key > e.key) {
-            entries_[j] = entries_[j - 1];
-            --j;
-        }
-        entries_[j] = e;
-    }
+    SortByKey();
     const bool zoomed = zoom_ != 1.0f;
     for (int i = 0; i < count_; ++i) {
         const Entry& e = entries_[i];
         if (e.kind >= 1 && e.kind < kKinds && drawers_[e.kind]) drawers_[e.kind](e.index, zoomed);
     }
+}
+
+// By key as a signed number, equal keys keeping the order they came in: a
+// radix sort, one byte of the key a pass from the lowest, each pass stable;
+// a byte that is the same in every key needs no pass (the layers mostly are).
+void CDrawQueue::SortByKey() {
+    Entry* from = entries_;
+    Entry* to = sorted_;
+    for (int shift = 0; shift < 32; shift += 8) {
+        int starts[257] = {};
+        // Flipping the sign bit makes unsigned order the signed order.
+        auto digit = [shift](const Entry& e) { return (static_cast<uint32_t>(e.key) ^ 0x80000000u) >> shift & 0xFFu; };
+        for (int i = 0; i < count_; ++i) ++starts[digit(from[i]) + 1];
+        if (count_ == 0 || starts[digit(from[0]) + 1] == count_) continue;
+        for (int d = 0; d < 256; ++d) starts[d + 1] += starts[d];
+        for (int i = 0; i < count_; ++i) to[starts[digit(from[i])]++] = from[i];
+        std::swap(from, to);
+    }
+    if (from != entries_) std::copy(from, from + count_, entries_);
 }
 
 void CDrawQueue::SetDrawer(int kind, Drawer drawer) {

@@ -51,6 +51,7 @@ public:
 
 private:
     CDrawQueue();
+    void SortByKey();
 
     struct Entry {
         int32_t kind;
@@ -58,6 +59,7 @@ private:
         int32_t key;
     };
     Entry entries_[kMaxEntries];
+    Entry sorted_[kMaxEntries];  // the sort's other half
     int32_t count_ = 0;
     int32_t viewX_ = 0;
     int32_t viewY_ = 0;

@@ -19,11 +19,16 @@
 #include "sim/progress/tip_manager.h"
 #include "sim/puzzles/alchemy_lab_puzzle.h"
 #include "sim/puzzles/alchemy_table.h"
+#include "sim/puzzles/baths_puzzle.h"
 #include "sim/puzzles/beehive_puzzle.h"
+#include "sim/puzzles/building_plans.h"
+#include "sim/puzzles/clutter_puzzle.h"
+#include "sim/puzzles/door_keys_puzzle.h"
 #include "sim/puzzles/fire_puzzle.h"
 #include "sim/puzzles/potion_brewing.h"
 #include "sim/puzzles/huts_puzzle.h"
 #include "sim/puzzles/orchard_puzzle.h"
+#include "sim/puzzles/princess_statue_puzzle.h"
 #include "sim/puzzles/puzzle_manager.h"
 #include "sim/villagers/roster_of_the_dead.h"
 #include "sim/villagers/villager_manager.h"
@@ -127,28 +132,25 @@ constexpr int kRestoration = 3;
 constexpr int kClothingHut = 3;
 constexpr int kHeadTowardViewer = 7;
 
-// What the puzzles' own objects will answer once they exist; until then the
-// island holds none of it (no burn time, nothing dug or standing).
+// What the puzzles' own objects answer, in the words the texts' rules use.
 namespace PuzzleState {
 uint32_t FireSecondsLeft() { return CFirePuzzle::GetInstance().GetBurnSecondsLeft(); }
-bool IsBathRepaired() { return false; }                       // CBathsPuzzle::IsRepaired
+bool IsBathRepaired() { return CBathsPuzzle::GetInstance().IsRepaired(); }
 bool HasPotion() { return CPotionBrewing::GetInstance().HasPotion(); }
 uint32_t PotionSecondsLeft() { return static_cast<uint32_t>(CAlchemyTable::GetInstance().GetSecondsLeft()); }
 int HerbsNeeded() { return CAlchemyTable::GetInstance().GetHerbsNeeded(); }
 bool IsLabRestored() { return CAlchemyLabPuzzle::GetInstance().IsRestored(); }
 int HoneyAmount() { return CBeehivePuzzle::GetInstance().GetHoney(); }
-int StatueStage() { return 0; }                               // CPrincessStatuePuzzle stage
-uint32_t StatueSecondsLeft() { return 0; }                    // CPrincessStatuePuzzle::GetSecondsLeft
+int StatueStage() { return CPrincessStatuePuzzle::GetInstance().GetStage(); }
+uint32_t StatueSecondsLeft() { return CPrincessStatuePuzzle::GetInstance().GetSecondsLeft(); }
 uint32_t TreeSecondsUntilGrown(int tree) { return COrchardPuzzle::GetInstance().GetSecondsUntilGrown(tree); }
-bool IsRuinsDugOut() { return false; }                        // CRuinsDigPuzzle::IsDugOut
-// CRosterOfTheDeadPuzzle::IsUncovered: the leaves are gone once the roster's
-// puzzle is complete.
-bool IsRosterUncovered() { return CPuzzleManager::GetInstance().IsComplete(ePuzzle_RosterOfTheDead); }
-bool HasAnyPlans() { return false; }                          // CBuildingPlans::HasAnyPlans
+bool IsRuinsDugOut() { return CRuinsDigPuzzle::GetInstance().IsDugOut(); }
+bool IsRosterUncovered() { return CRosterOfTheDeadPuzzle::GetInstance().IsUncovered(); }
+bool HasAnyPlans() { return CBuildingPlans::GetInstance().HasAnyPlans(); }
 int HutStage(int hut) { return CHutsPuzzle::GetInstance().GetStage(hut); }
-bool IsNearClam(int, int) { return false; }                   // CDoorKeysPuzzle::IsNearClam
-bool IsOnPearl(int, int) { return false; }                    // CDoorKeysPuzzle::IsOnPearl
-bool IsOnStatue(int, int) { return false; }                   // CPrincessStatuePuzzle::HitTest
+bool IsNearClam(int x, int y) { return CDoorKeysPuzzle::GetInstance().IsNearClam(x, y); }
+bool IsOnPearl(int x, int y) { return CDoorKeysPuzzle::GetInstance().IsOnPearl(x, y); }
+bool IsOnStatue(int x, int y) { return CPrincessStatuePuzzle::GetInstance().HitTest(x, y); }
 const char* BuriedNameAt(int x, int y) {
     const CGrave* grave = CRosterOfTheDead::GetInstance().GraveAt(x, y);
     const CDeadVillagerRecord* record = grave ? CRosterOfTheDead::GetInstance().GetRecord(grave->recordIndex) : nullptr;

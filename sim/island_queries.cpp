@@ -3,10 +3,13 @@
 #include "sim/progress/tip_manager.h"
 #include "sim/progress/villager_effects.h"
 #include "sim/puzzles/beehive_puzzle.h"
+#include "sim/puzzles/door_keys_puzzle.h"
 #include "sim/puzzles/fire_puzzle.h"
 #include "sim/puzzles/huts_puzzle.h"
 #include "sim/puzzles/orchard_puzzle.h"
+#include "sim/puzzles/princess_statue_puzzle.h"
 #include "sim/puzzles/puzzle_manager.h"
+#include "sim/puzzles/rain_lift_puzzle.h"
 #include "sim/puzzles/sharks_puzzle.h"
 #include "sim/villagers/roster_of_the_dead.h"
 #include "sim/villagers/villager.h"
@@ -20,21 +23,14 @@ bool IsFireBurning() { return CFirePuzzle::GetInstance().IsBurning(); }
 bool IsOrchardTreePlanted(int tree) { return COrchardPuzzle::GetInstance().IsTreePlanted(tree); }
 bool IsOrchardTreeGrown(int tree) { return COrchardPuzzle::GetInstance().IsTreeGrown(tree); }
 int GetOrchardFruit(int tree) { return COrchardPuzzle::GetInstance().GetFruit(tree); }
-bool IsRainLiftRepaired() { return false; }
+bool IsRainLiftRepaired() { return CRainLiftPuzzle::GetInstance().IsRepaired(); }
 bool IsHutBuilt(int hut) { return CHutsPuzzle::GetInstance().IsBuilt(hut); }
 int GetHutProgressPercent(int hut) { return CHutsPuzzle::GetInstance().GetProgressPercent(hut); }
 bool HasHoney() { return CBeehivePuzzle::GetInstance().HasHoney(); }
 void SetHoney(int honey) { CBeehivePuzzle::GetInstance().SetHoney(honey); }
-bool StatueHasRoomForPusher() { return false; }
+bool StatueHasRoomForPusher() { return CPrincessStatuePuzzle::GetInstance().HasRoomForPusher(); }
 bool AreSharksGone() { return CSharksPuzzle::GetInstance().AreSharksGone(); }
-// DOOR KEYS: CDoorKeysPuzzle::CountKeysFound answers here once the door keys
-// puzzle is in.
-int CountDoorKeysFound() {
-    const CPuzzleManager& puzzles = CPuzzleManager::GetInstance();
-    int found = 0;
-    for (int key : {ePuzzle_AshKey, ePuzzle_CliffKey, ePuzzle_ClamKey}) found += puzzles.IsComplete(key) ? 1 : 0;
-    return found;
-}
+int CountDoorKeysFound() { return CDoorKeysPuzzle::GetInstance().CountKeysFound(); }
 
 int CountGraves() { return CRosterOfTheDead::GetInstance().CountGraves(); }
 

@@ -31,9 +31,7 @@ void SetHoney(int honey);
 bool StatueHasRoomForPusher();
 // The sharks puzzle has sent the sharks away for good.
 bool AreSharksGone();
-// The door keys found, 0-3. Stands in for CDoorKeysPuzzle::CountKeysFound
-// until the door keys puzzle is in: a key counts once its puzzle (12, 13 or
-// 14) is complete.
+// The door keys found, 0-3 (CDoorKeysPuzzle::CountKeysFound).
 int CountDoorKeysFound();
 
 // The graves of the roster of the dead.

@@ -63,6 +63,8 @@ void AlphaRuns::Clear() {
     bandWidth_ = bands_ = height_ = 0;
     start_.clear();
     runs_.clear();
+    plain_.clear();
+    plainAt_.clear();
 }
 
 void AlphaRuns::Build(const uint32_t* pixels, int width, int height, int bandWidth) {
@@ -81,6 +83,25 @@ void AlphaRuns::Build(const uint32_t* pixels, int width, int height, int bandWid
         start_.push_back(static_cast<uint32_t>(runs_.size()));
     }
     runs_.shrink_to_fit();
+    KeepPlainCopies(pixels, width);
+}
+
+void AlphaRuns::KeepPlainCopies(const uint32_t* pixels, int width) {
+    const bool any = std::any_of(runs_.begin(), runs_.end(),
+                                 [](const AlphaRun& r) { return r.opaque && r.end - r.begin >= kPlainCopyRun; });
+    if (!any) return;
+    plainAt_.assign(runs_.size(), 0);
+    for (int band = 0; band < bands_; ++band)
+        for (int y = 0; y < height_; ++y)
+            for (uint32_t i = start_[Slot(band, y)]; i < start_[Slot(band, y) + 1]; ++i) {
+                AlphaRun& r = runs_[i];
+                if (!r.opaque || r.end - r.begin < kPlainCopyRun) continue;
+                r.opaque = 2;
+                plainAt_[i] = static_cast<uint32_t>(plain_.size());
+                const uint32_t* row = pixels + static_cast<size_t>(y) * width;
+                for (int x = r.begin; x < r.end; ++x) plain_.push_back(static_cast<uint16_t>(row[x] >> 16));
+            }
+    plain_.shrink_to_fit();
 }
 
 }  // namespace plat

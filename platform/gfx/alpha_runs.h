@@ -17,7 +17,9 @@ namespace plat {
 struct AlphaRun {
     uint16_t begin;  // first column
     uint16_t end;    // first column after it
-    uint8_t opaque;  // 1: every alpha is 255; 0: mixed (clear, opaque and partial pixels)
+    // 0: mixed (clear, opaque and partial pixels); else every alpha is 255,
+    // and 2 says the run's colours are kept as a plain 16-bit copy too.
+    uint8_t opaque;
 };
 
 class AlphaRuns {
@@ -30,6 +32,10 @@ public:
     // columns of it (inside its band).
     static constexpr int kShortestGap = 16;
     static constexpr int kShortestOpaque = 64;
+    // Opaque runs this long (a frame picture's borders) keep their colours
+    // as a plain copy, which a blit at full opacity copies as it stands:
+    // half the bytes to read.
+    static constexpr int kPlainCopyRun = 128;
 
     // Reads the alpha bytes (bits 0-7) of width x height pixels, row after
     // row. Bands are bandWidth columns wide (the last may be narrower); 0 or
@@ -47,6 +53,9 @@ public:
     // are Data() + Starts(band, y)[r] up to Data() + Starts(band, y)[r + 1].
     const AlphaRun* Data() const { return runs_.data(); }
     const uint32_t* Starts(int band, int y) const { return start_.data() + Slot(band, y); }
+    // The colours of a run marked 2, from its first column.
+    bool HasPlainCopies() const { return !plain_.empty(); }
+    const uint16_t* PlainCopy(const AlphaRun* run) const { return plain_.data() + plainAt_[run - runs_.data()]; }
 
 private:
     size_t Slot(int band, int y) const { return static_cast<size_t>(band) * (height_ + 1) + y; }
@@ -54,8 +63,12 @@ private:
     int bandWidth_ = 0;
     int bands_ = 0;
     int height_ = 0;
+    void KeepPlainCopies(const uint32_t* pixels, int width);
+
     std::vector<uint32_t> start_;  // per band, per row and one more: where its runs start
     std::vector<AlphaRun> runs_;
+    std::vector<uint16_t> plain_;     // the plain copies, run after run
+    std::vector<uint32_t> plainAt_;   // per run: where its copy starts (only with copies)
 };
 
 }  // namespace plat

@@ -36,20 +36,31 @@ namespace {
 
 // For each destination index of [0, count) inside the destination, the source
 // index that a nearest-neighbour stretch of [srcLo, srcHi) onto [dstLo, dstHi)
-// samples there. Fills the table for the run of destination indexes whose
-// sample lies inside [0, srcSize) and returns that run.
+// samples there: srcLo + (2 (i - dstLo) + 1) sw / (2 dw), rounded down.
+// Fills the table for the run of destination indexes whose sample lies
+// inside [0, srcSize) and returns that run. Only the first sample needs the
+// wide division; the rest step on by quotient and remainder.
 bool StretchAxis(int64_t dstLo, int64_t dstHi, int64_t srcLo, int64_t srcHi, int dstSize, int srcSize,
                  std::vector<int>* table, int* first, int* count) {
-    int64_t dw = dstHi - dstLo, sw = srcHi - srcLo;
+    const int64_t dw = dstHi - dstLo, sw = srcHi - srcLo;
     if (dw <= 0 || sw <= 0 || dstSize <= 0 || srcSize <= 0) return false;
-    int64_t lo = std::max<int64_t>(dstLo, 0), hi = std::min<int64_t>(dstHi, dstSize);
+    const int64_t lo = std::max<int64_t>(dstLo, 0), hi = std::min<int64_t>(dstHi, dstSize);
     if (lo >= hi) return false;
+    const int64_t den = 2 * dw;
+    const __int128 num = static_cast<__int128>(2 * (lo - dstLo) + 1) * sw;
+    int64_t q = static_cast<int64_t>(num / den), r = static_cast<int64_t>(num % den);
+    const int64_t stepQ = (2 * sw) / den, stepR = (2 * sw) % den;
     table->clear();
     int start = -1;
     for (int64_t i = lo; i < hi; ++i) {
-        __int128 num = static_cast<__int128>(2 * (i - dstLo) + 1) * sw;
-        int64_t s = srcLo + static_cast<int64_t>(num / (2 * dw));
-        bool inside = s >= 0 && s < srcSize;
+        const int64_t s = srcLo + q;
+        q += stepQ;
+        r += stepR;
+        if (r >= den) {
+            r -= den;
+            ++q;
+        }
+        const bool inside = s >= 0 && s < srcSize;
         if (!inside) {
             if (start >= 0) break;  // the mapping is monotonic: the run has ended
             continue;
@@ -115,8 +126,26 @@ void BlitAlpha(Surface16& dst, int x, int y, const SurfaceRGBA& src, Rect srcRec
     // down its rows on its own, so its runs are read in the order they lie.
     for (int band = s.sx / bandWidth; band * bandWidth < s.sx + s.w; ++band) {
         const int lo = std::max(s.sx, band * bandWidth), hi = std::min(s.sx + s.w, (band + 1) * bandWidth);
-        k.blendRunRows(dst.Row(s.dy) + s.dx + (lo - s.sx), dst.Pitch(), src.Row(s.sy), src.Pitch(), runs.Data(),
-                       runs.Starts(band, s.sy), s.h, lo, hi, opacity);
+        if (opacity != 255 || !runs.HasPlainCopies()) {
+            k.blendRunRows(dst.Row(s.dy) + s.dx + (lo - s.sx), dst.Pitch(), src.Row(s.sy), src.Pitch(), runs.Data(),
+                           runs.Starts(band, s.sy), s.h, lo, hi, opacity);
+            continue;
+        }
+        // Long opaque runs come from their plain copies. A step of a short
+        // mixed run beside one writes the colours the copy writes again.
+        for (int r = 0; r < s.h; ++r) {
+            const int row = s.sy + r;
+            uint16_t* d = dst.Row(s.dy + r) + s.dx + (lo - s.sx);
+            for (const AlphaRun* run = runs.Begin(band, row); run != runs.End(band, row) && run->begin < hi; ++run) {
+                if (run->end <= lo) continue;
+                if (run->opaque != 2) {
+                    k.blendRuns(d, src.Row(row), run, run + 1, lo, hi, opacity);
+                    continue;
+                }
+                const int b = std::max<int>(run->begin, lo), e = std::min<int>(run->end, hi);
+                std::memcpy(d + (b - lo), runs.PlainCopy(run) + (b - run->begin), static_cast<size_t>(e - b) * 2);
+            }
+        }
     }
 }
 
@@ -133,6 +162,11 @@ void StretchBlit(Surface16& dst, Rect dstRect, const Surface16& src, Rect srcRec
     static std::vector<uint16_t> scratch;
     if (opacity != 255) scratch.resize(static_cast<size_t>(nx));
     const int* cx = cols.data();
+    const BlitKernels& k = Kernels();
+    // Exactly twice as wide: every source pixel twice, the first maybe once
+    // (when clipping starts between the two).
+    const bool doubled = int64_t{dstRect.right} - dstRect.left == 2 * (int64_t{srcRect.right} - srcRect.left);
+    const int once = doubled && nx > 1 && cx[1] != cx[0] ? 1 : 0;
     for (int r = 0; r < ny; ++r) {
         uint16_t* d = dst.Row(y0 + r) + x0;
         if (opacity == 255 && r > 0 && rows[r] == rows[r - 1]) {
@@ -142,8 +176,15 @@ void StretchBlit(Surface16& dst, Rect dstRect, const Surface16& src, Rect srcRec
         }
         const uint16_t* p = src.Row(rows[r]);
         uint16_t* out = opacity == 255 ? d : scratch.data();
-        for (int i = 0; i < nx; ++i) out[i] = p[cx[i]];
-        if (opacity != 255) BlendRow(d, out, nx, opacity);
+        if (doubled) {
+            if (once) out[0] = p[cx[0]];
+            const int pairs = (nx - once) / 2;
+            k.doubleRow(out + once, p + cx[once], pairs);
+            if ((nx - once) % 2) out[nx - 1] = p[cx[nx - 1]];
+        } else {
+            for (int i = 0; i < nx; ++i) out[i] = p[cx[i]];
+        }
+        if (opacity != 255) k.blendRow(d, out, nx, opacity);
     }
 }
 

@@ -41,6 +41,10 @@ void FillRowScalar(uint16_t* dst, int n, uint16_t colour, uint8_t opacity) {
     for (int i = 0; i < n; ++i) dst[i] = BlendPixel(dst[i], colour, w);
 }
 
+void DoubleRowScalar(uint16_t* dst, const uint16_t* src, int n) {
+    for (int i = 0; i < n; ++i) dst[2 * i] = dst[2 * i + 1] = src[i];
+}
+
 void BlendRunsScalar(uint16_t* dst, const uint32_t* srcRow, const AlphaRun* run, const AlphaRun* last, int lo, int hi,
                      uint8_t opacity) {
     for (; run != last && run->begin < hi; ++run) {
@@ -63,7 +67,7 @@ void BlendRunRowsScalar(uint16_t* dst, ptrdiff_t dstPitch, const uint32_t* src, 
 
 constexpr BlitKernels kScalar = {"scalar",           BlendRowScalar,       BlendRowAlphaScalar,
                                  CopyRowOpaqueScalar, BlendRowOpaqueScalar, FillRowScalar,
-                                 BlendRunsScalar,     BlendRunRowsScalar};
+                                 DoubleRowScalar,     BlendRunsScalar,      BlendRunRowsScalar};
 
 }  // namespace
 

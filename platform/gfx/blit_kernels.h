@@ -22,6 +22,8 @@ struct BlitKernels {
     void (*blendRowOpaque)(uint16_t* dst, const uint32_t* src, int n, uint8_t opacity);
     // One colour over dst at one opacity.
     void (*fillRow)(uint16_t* dst, int n, uint16_t colour, uint8_t opacity);
+    // Each of n source pixels twice: dst[2i] = dst[2i + 1] = src[i].
+    void (*doubleRow)(uint16_t* dst, const uint16_t* src, int n);
     // Columns [lo, hi) of an RGBA row by its runs (those of one band, in
     // order): clear columns skipped, opaque runs copied (or blended at the
     // opacity), mixed runs blended pixel by pixel. dst holds column lo.

@@ -52,6 +52,12 @@ struct Avx2 {
     static bool AllZero(Vec a) { return _mm256_testz_si256(a, a) != 0; }
     static bool AllFull(Vec a) { return _mm256_movemask_epi8(_mm256_cmpeq_epi16(a, _mm256_set1_epi16(255))) == -1; }
     static Vec Weight(Vec a) { return _mm256_add_epi16(a, _mm256_srli_epi16(a, 7)); }
+    // The unpacks work within 128-bit halves; the permutes put the pixels in order.
+    static void Double(Vec v, Vec* lo, Vec* hi) {
+        const Vec a = _mm256_unpacklo_epi16(v, v), b = _mm256_unpackhi_epi16(v, v);
+        *lo = _mm256_permute2x128_si256(a, b, 0x20);
+        *hi = _mm256_permute2x128_si256(a, b, 0x31);
+    }
 
     static Vec Mix(Vec d, Vec s, Vec w) {
         Vec diff = _mm256_sub_epi16(s, d);

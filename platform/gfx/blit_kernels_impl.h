@@ -7,7 +7,8 @@
 // V provides: Vec; Load16 (kLanes uint16_t), Store16; Splat (one uint16_t in
 // every lane); Colours and Alphas (of kLanes RGBA pixels, as 16-bit lanes);
 // MulOpacity (alpha x opacity / 255, rounded); AllZero and AllFull (every lane
-// 0 or 255); Weight (a + (a >> 7)); Blend (s over d by per-lane weights).
+// 0 or 255); Weight (a + (a >> 7)); Blend (s over d by per-lane weights);
+// Double (each lane twice, in order, over two vectors).
 #include <cstdint>
 #include <cstring>
 
@@ -92,6 +93,22 @@ struct RowKernels {
         EachStep(dst, dst, n, [&](const uint16_t* d, const uint16_t*) { return V::Blend(V::Load16(d), c, w); });
     }
 
+    // Pure in its source, so the last step may overlap the one before it.
+    static void DoubleRow(uint16_t* dst, const uint16_t* src, int n) {
+        if (n < N) {
+            for (int i = 0; i < n; ++i) dst[2 * i] = dst[2 * i + 1] = src[i];
+            return;
+        }
+        auto step = [&](int i) {
+            Vec lo, hi;
+            V::Double(V::Load16(src + i), &lo, &hi);
+            V::Store16(dst + 2 * i, lo);
+            V::Store16(dst + 2 * i + N, hi);
+        };
+        for (int i = 0; i + N < n; i += N) step(i);
+        step(n - N);
+    }
+
     static void BlendRuns(uint16_t* dst, const uint32_t* srcRow, const AlphaRun* run, const AlphaRun* last, int lo,
                           int hi, uint8_t opacity) {
         static_assert(AlphaRuns::kShortestGap >= N && AlphaRuns::kShortestOpaque >= N);
@@ -129,7 +146,8 @@ struct RowKernels {
     }
 
     static constexpr BlitKernels Table(const char* name) {
-        return {name, BlendRow, BlendRowAlpha, CopyRowOpaque, BlendRowOpaque, FillRow, BlendRuns, BlendRunRows};
+        return {name, BlendRow, BlendRowAlpha, CopyRowOpaque, BlendRowOpaque, FillRow, DoubleRow, BlendRuns,
+                BlendRunRows};
     }
 };
 

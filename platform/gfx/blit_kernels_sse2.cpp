@@ -35,6 +35,10 @@ struct Sse2 {
     static bool AllZero(Vec a) { return _mm_movemask_epi8(_mm_cmpeq_epi16(a, _mm_setzero_si128())) == 0xFFFF; }
     static bool AllFull(Vec a) { return _mm_movemask_epi8(_mm_cmpeq_epi16(a, _mm_set1_epi16(255))) == 0xFFFF; }
     static Vec Weight(Vec a) { return _mm_add_epi16(a, _mm_srli_epi16(a, 7)); }
+    static void Double(Vec v, Vec* lo, Vec* hi) {
+        *lo = _mm_unpacklo_epi16(v, v);
+        *hi = _mm_unpackhi_epi16(v, v);
+    }
 
     static Vec Mix(Vec d, Vec s, Vec w) {
         Vec diff = _mm_sub_epi16(s, d);

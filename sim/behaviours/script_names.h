@@ -8,6 +8,7 @@
 // Topics of likes and dislikes the scripts test.
 enum ScriptTopic : int32_t {
     eTopic_Resting = 2,
+    eTopic_Bushes = 25,
     eTopic_Wood = 30,
     eTopic_Fish = 33,
     eTopic_Swimming = 37,
@@ -205,4 +206,15 @@ enum ScriptText : int32_t {
     eSayPracticeDance = 563,
     eSayTryGetWarm = 564,
     eGettingDrink = 1151,
+    // The bath, the statue, the ruins, the roster's leaves and the door keys.
+    eSayRepairBath = 525,
+    eSayBuildScaffold = 539,
+    eSayPushStatue = 540,
+    eSayShapingPearl = 543,
+    eSayPolishingPearl = 544,
+    eSayClearRubble = 546,
+    eSayClearLeaves = 547,
+    eSayReachKey = 548,
+    eSayDrawPlans = 565,
+    eSaySwapPearl = 568,
 };

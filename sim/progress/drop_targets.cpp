@@ -6,6 +6,8 @@
 #include "sim/puzzles/alchemy_table.h"
 #include "sim/puzzles/aromatherapy_puzzle.h"
 #include "sim/puzzles/beehive_puzzle.h"
+#include "sim/puzzles/clutter_puzzle.h"
+#include "sim/puzzles/door_keys_puzzle.h"
 #include "sim/puzzles/fire_puzzle.h"
 #include "sim/puzzles/potion_brewing.h"
 #include "sim/puzzles/sharks_puzzle.h"
@@ -24,6 +26,7 @@ CDropTargets& CDropTargets::GetInstance() {
 // sharks, the roster of the dead, and the fire again for water, last of all.
 CDropTargets::CDropTargets() {
     // 1 rocks: the ruins dig.
+    Register(eCarrying_Rocks, &CRuinsDigPuzzle::GetInstance());
     // 4, 15 wood and kindling: the fire.
     CFirePuzzle& fire = CFirePuzzle::GetInstance();
     Register(eCarrying_Wood, &fire);
@@ -45,9 +48,14 @@ CDropTargets::CDropTargets() {
     Register(eCarrying_SmokingStick, &hive);
     Register(eCarrying_SmokingStick, &CAromatherapyPuzzle::GetInstance());
     // 44-46, 49, 51 the keys and pearls: the door keys.
+    CDoorKeysPuzzle& keys = CDoorKeysPuzzle::GetInstance();
+    for (int item = eCarrying_Key1; item <= eCarrying_Key3; ++item) Register(item, &keys);
+    Register(eCarrying_GiantPearl, &keys);
+    Register(CDoorKeysPuzzle::kIrregularPearl, &keys);
     // 47 the shark charmer's vial: the sharks.
     Register(eCarrying_SharkCharmerVial, &CSharksPuzzle::GetInstance());
     // 48 leaves: the roster of the dead.
+    Register(eCarrying_Leaves, &CRosterOfTheDeadPuzzle::GetInstance());
     // 52-102 collectables and pickups: the collections.
     for (int id = kFirstCollectable; id < kItemCount; ++id) Register(id, &CCollections::GetInstance());
     // 10 water, last of all: the fire.

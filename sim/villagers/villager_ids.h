@@ -114,7 +114,15 @@ enum CarriedItem : int32_t {
     eCarrying_Honey = 41,
     eCarrying_SmokingStick = 42,
     eCarrying_BowlOfJunk = 43,
+    // The door's three keys, the shark charmer's vial, the leaves of the
+    // roster's bushes and the giant pearl (the irregular pearl, 51, has no
+    // name of its own).
+    eCarrying_Key1 = 44,
+    eCarrying_Key2 = 45,
+    eCarrying_Key3 = 46,
     eCarrying_SharkCharmerVial = 47,
+    eCarrying_Leaves = 48,
+    eCarrying_GiantPearl = 49,
 };
 
 // The carried item a pregnant villager holds: her baby.

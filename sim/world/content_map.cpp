@@ -35,6 +35,7 @@ CContentMap::CContentMap() { Clear(); }
 
 void CContentMap::Clear() {
     for (uint32_t& w : cells_) w = 0;
+    ++version_;
 }
 
 uint32_t CContentMap::PackCell(bool blocking, int material, int object, int hotspot, int redirector) {
@@ -71,6 +72,7 @@ void CContentMap::GetCell(int row, int column, CContentCell* out) const {
 void CContentMap::SetCell(int row, int column, bool blocking, int material, int object, int hotspot,
                           int redirector) {
     cells_[Index(row, column)] = PackCell(blocking, material, object, hotspot, redirector);
+    ++version_;
 }
 
 bool CContentMap::IsCellBlocked(int row, int column) const { return (GetCellWord(row, column) & kBlockingBit) != 0; }
@@ -158,6 +160,7 @@ void CContentMap::ForObject(int object, F f) {
     for (uint32_t& w : cells_) {
         if (int(w >> kObjectShift & kFieldMask) == object) f(w);
     }
+    ++version_;
 }
 
 void CContentMap::SetObjectBlocking(int object, bool blocking) {
@@ -194,6 +197,7 @@ void CContentMap::ForRect(int x1, int y1, int x2, int y2, F f) {
     for (int row = r1; row <= r2; ++row) {
         for (int column = c1; column <= c2; ++column) f(cells_[row * kCells + column]);
     }
+    ++version_;
 }
 
 void CContentMap::FillRect(int x1, int y1, int x2, int y2, bool blocking, int material, int object, int hotspot,
@@ -275,6 +279,7 @@ void CContentMap::LoadBytes(const uint8_t* data, size_t size) {
     ByteReader in(data, size);
     const size_t whole = size / 4 < size_t(kCellCount) ? size / 4 : size_t(kCellCount);
     for (size_t i = 0; i < whole; ++i) cells_[i] = in.U32(i * 4);
+    ++version_;
 }
 
 void CContentMap::LoadFile(const std::string& path) {

@@ -145,6 +145,9 @@ public:
     // The packed word (what the file holds), for readers that scan many cells.
     uint32_t GetCellWord(int row, int column) const { return cells_[Index(row, column)]; }
     const uint32_t* Words() const { return cells_; }
+    // Grows with every edit of any cell (and every load or clear), so a
+    // reader can keep what it worked out from the cells while it stays put.
+    uint32_t GetVersion() const { return version_; }
 
     // By world point.
     void GetCellAt(int x, int y, CContentCell* out) const;
@@ -209,6 +212,7 @@ private:
     void ForObject(int object, F f);
 
     uint32_t cells_[kCellCount];
+    uint32_t version_ = 0;
 };
 
 // The names the developer tools show and write: by id, nullptr outside the table.

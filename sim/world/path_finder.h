@@ -40,6 +40,10 @@ public:
     // (the start's own cell is never one; the last is the goal cell's centre).
     // False, with the old path kept, when the goal is off the map or blocked
     // for this search; otherwise true when at least one point was stored.
+    // The points are those of Flood and Step on the grid, but the floods of
+    // the last few goals are kept while the content map does not change,
+    // each only as far out as a search has needed, so most searches flood
+    // little or nothing.
     bool FindPath(int startX, int startY, int goalX, int goalY, bool allowDeepWater);
     // The next way point; (-1, -1) at the end, or when the point's cell has
     // since turned blocking (or deep water the path may not swim), which

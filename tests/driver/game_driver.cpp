@@ -24,13 +24,20 @@
 #include "sim/puzzles/alchemy_lab_puzzle.h"
 #include "sim/puzzles/alchemy_table.h"
 #include "sim/puzzles/aromatherapy_puzzle.h"
+#include "sim/puzzles/baths_puzzle.h"
 #include "sim/puzzles/beehive_puzzle.h"
+#include "sim/puzzles/building_plans.h"
+#include "sim/puzzles/clutter_puzzle.h"
+#include "sim/puzzles/door_keys_puzzle.h"
 #include "sim/puzzles/fire_puzzle.h"
 #include "sim/puzzles/potion_brewing.h"
 #include "sim/puzzles/huts_puzzle.h"
 #include "sim/puzzles/orchard_puzzle.h"
+#include "sim/puzzles/princess_statue_puzzle.h"
 #include "sim/puzzles/puzzle_manager.h"
+#include "sim/puzzles/rain_lift_puzzle.h"
 #include "sim/puzzles/sharks_puzzle.h"
+#include "sim/puzzles/sun_disk_puzzle.h"
 #include "sim/villagers/villager_manager.h"
 #include "sim/world/birds.h"
 #include "sim/world/sharks.h"
@@ -109,13 +116,15 @@ bool ParseWatch(const std::vector<std::string>& lines, std::vector<WatchCommand>
             ok = static_cast<bool>(in >> c.a >> c.b >> c.c >> c.d);
         } else if (ok && c.action == "jump") {
             ok = static_cast<bool>(in >> c.a);
-        } else if (ok && c.action == "points") {
+        } else if (ok && (c.action == "points" || c.action == "food")) {
             ok = (in >> c.a) && c.a >= 0;
         } else if (ok && (c.action == "focus" || c.action == "enter")) {
             ok = static_cast<bool>(in >> c.a);
         } else if (ok && c.action == "start") {
             ok = (in >> c.a >> c.b) && c.a >= 0 && c.a < CVillagerManager::kSlots;
             c.d = ok && (in >> c.c) ? 1 : 0;
+        } else if (ok && c.action == "job") {
+            ok = (in >> c.a >> c.b) && c.a >= 0 && c.a < CVillagerManager::kSlots && c.b >= 0;
         } else if (ok) {
             ok = c.action == "dump" || c.action == "close" || c.action == "event";
         }
@@ -190,6 +199,9 @@ void GameWatch::OnFrame(const plat::Surface16& screen, int frame) {
             // A harness shortcut to the tech points a long game would earn.
             CTechPoints& points = CTechPoints::GetInstance();
             points.Adjust(c.a - points.GetTotal());
+        } else if (c.action == "food") {
+            CFoodStore& food = CFoodStore::GetInstance();
+            food.Adjust(c.a - food.GetTotal());
         } else if (c.action == "enter") {
             if (game && app) {
                 if (ruaScene* screen = app->GetScreen(game->GetSceneState())) screen->SetActive(false);
@@ -203,6 +215,9 @@ void GameWatch::OnFrame(const plat::Surface16& screen, int frame) {
                 v->ClearActions();
                 v->StartBehavior(c.b, c.d ? CBehaviorArgs(c.c) : CBehaviorArgs());
             }
+        } else if (c.action == "job") {
+            CVillagerManager& village = CVillagerManager::GetInstance();
+            if (village.IsSlotInUse(c.a)) village.GetVillager(c.a)->GetPhysiology().SetJob(c.b);
         }
     }
 }
@@ -295,6 +310,31 @@ void DumpPuzzles(std::ostream& out) {
     for (int h = 0; h < CHutsPuzzle::kHuts; ++h)
         out << "hut " << h << " built " << huts.IsBuilt(h) << " progress " << huts.GetProgressPercent(h) << " stage "
             << huts.GetStage(h) << " visual " << huts.GetHut(h).visualStage << "\n";
+    const CBuildingPlans& plans = CBuildingPlans::GetInstance();
+    out << "bath repaired " << CBathsPuzzle::GetInstance().IsRepaired() << " plans bath " << plans.HasBathPlans()
+        << " statue " << plans.HasStatuePlans() << " opacity " << plans.GetOpacity() << "\n";
+    const CPrincessStatuePuzzle& statue = CPrincessStatuePuzzle::GetInstance();
+    out << "statue stage " << statue.GetStage() << " progress " << statue.GetProgress() << " at "
+        << statue.GetPosition().x << "," << statue.GetPosition().y << " pushers " << statue.GetPusherCount()
+        << " seconds_left " << statue.GetSecondsLeft() << "\n";
+    const CRosterOfTheDeadPuzzle& roster = CRosterOfTheDeadPuzzle::GetInstance();
+    out << "roster uncovered " << roster.IsUncovered() << " bushes " << roster.CountPiecesShown() << "\n";
+    const CRuinsDigPuzzle& ruins = CRuinsDigPuzzle::GetInstance();
+    out << "ruins dug_out " << ruins.IsDugOut() << " stones " << ruins.CountPiecesShown() << " scaffolds "
+        << ruins.IsScaffoldShown(0) + ruins.IsScaffoldShown(1) << "\n";
+    const CRainLiftPuzzle& lift = CRainLiftPuzzle::GetInstance();
+    out << "lift repaired " << lift.IsRepaired() << " level " << lift.GetLevel() << " previous "
+        << lift.GetPreviousLevel() << " rider " << lift.GetRider() << "\n";
+    const CDoorKeysPuzzle& keys = CDoorKeysPuzzle::GetInstance();
+    out << "door_keys found " << keys.CountKeysFound() << " clam_closed " << keys.IsClamClosed() << " pearl "
+        << keys.GetPearlStage();
+    for (int k = 0; k < CDoorKeysPuzzle::kKeys; ++k)
+        out << " key" << k << " " << keys.GetKey(k).position.x << "," << keys.GetKey(k).position.y << " taken "
+            << int(keys.GetKey(k).taken);
+    out << "\n";
+    const CSunDiskPuzzle& disk = CSunDiskPuzzle::GetInstance();
+    out << "sun_disk position " << disk.GetDiskPosition() << " sunbeam " << disk.GetSunbeam() << " ghost "
+        << disk.GetGhost() << " beam_on " << disk.IsBeamOn() << "\n";
 }
 
 void DumpVillagers(std::ostream& out) {

@@ -33,6 +33,10 @@
 //             start SLOT ID [ARG]  the villager in that slot drops its plan and
 //                             starts behaviour ID, its block's first number ARG
 //                             (a shortcut past the work places' own handlers)
+//             job SLOT WORK   the villager in that slot is given work place WORK,
+//                             as a work place's assignment would
+//             food N          the tribe's food store holds N (what the tribe's
+//                             farming would have brought in)
 #include <ostream>
 #include <string>
 #include <vector>
@@ -48,7 +52,7 @@ struct WatchCommand {
     int when = 0;
     std::string action;
     std::string name;  // shot
-    int a = 0, b = 0, c = 0, d = 0;  // start: slot, id, argument, whether given
+    int a = 0, b = 0, c = 0, d = 0;  // start: slot, id, argument, whether given; job: slot, work
     bool fired = false;
     std::string text;  // the line, for reports
 };

@@ -42,7 +42,7 @@ namespace {
 const std::map<std::string, uint64_t> kExpected = {
     {"title", 0xfc085a4d51ce7daeull},
     {"title_later", 0x7a59ca0299b4ae67ull},
-    {"new_game_village", 0x36806b7f85a9ba72ull},
+    {"new_game_village", 0x33bec83baf11df7cull},
     {"busy_village_frame1", 0xd5770a08492820ceull},
     {"busy_village_frame30", 0xa638ca6b053daa29ull},
     {"busy_village_zoom150", 0x4a643249cca04b03ull},

@@ -32,11 +32,15 @@
 #include "sim/progress/population_watch.h"
 #include "sim/progress/tip_manager.h"
 #include "sim/puzzles/beehive_puzzle.h"
+#include "sim/puzzles/door_keys_puzzle.h"
 #include "sim/puzzles/fire_puzzle.h"
 #include "sim/puzzles/huts_puzzle.h"
 #include "sim/puzzles/orchard_puzzle.h"
+#include "sim/puzzles/princess_statue_puzzle.h"
 #include "sim/puzzles/puzzle_manager.h"
 #include "sim/puzzles/puzzle_objects.h"
+#include "sim/puzzles/rain_lift_puzzle.h"
+#include "sim/puzzles/sun_disk_puzzle.h"
 #include "sim/villagers/roster_of_the_dead.h"
 #include "sim/villagers/village_new_game.h"
 #include "sim/villagers/villager_manager.h"
@@ -255,6 +259,28 @@ void FuzzGame(Env& env, const std::vector<uint8_t>& file) {
         (void)huts.GetProgressPercent(h);
         (void)huts.GetStage(h);
     }
+    const CPrincessStatuePuzzle& statue = CPrincessStatuePuzzle::GetInstance();
+    Check(statue.GetStage() >= 0 && statue.GetStage() <= 2 && statue.GetProgress() >= 0 &&
+              statue.GetProgress() <= CPrincessStatuePuzzle::kTotalWork && statue.GetPusherCount() == 0,
+          "statue fields");
+    const ruaPoint at = statue.GetPosition();
+    Check(at.x >= 0 && at.x < 2048 && at.y >= 0 && at.y < 2048, "statue on the map");
+    const CRainLiftPuzzle& lift = CRainLiftPuzzle::GetInstance();
+    Check(lift.GetLevel() >= 0 && lift.GetLevel() < CRainLiftPuzzle::kLevels && lift.GetPreviousLevel() >= -1 &&
+              lift.GetPreviousLevel() < CRainLiftPuzzle::kLevels && lift.GetRider() >= -1 && lift.GetRider() < 150,
+          "lift fields");
+    const CSunDiskPuzzle& disk = CSunDiskPuzzle::GetInstance();
+    Check(disk.GetDiskPosition() >= 0 && disk.GetDiskPosition() <= 2 && disk.GetGhost() >= 0.0f &&
+              disk.GetGhost() <= 1.0f && disk.GetSunbeam() == 0.0f,
+          "sun disk fields");
+    // Unchecked key points and pearl stages answer without harm.
+    CDoorKeysPuzzle& keys = CDoorKeysPuzzle::GetInstance();
+    for (int k = 0; k < CDoorKeysPuzzle::kKeys; ++k) {
+        const ruaPoint at = keys.GetKey(k).position;
+        (void)keys.FindItemAt(nullptr, at.x, at.y);
+    }
+    (void)keys.FindItemAt(nullptr, 848, 548);
+    (void)keys.IsOnPearl(714, 1452);
     const int current = CTipManager::GetInstance().GetCurrentInstruction();
     Check(current == -1 || (current >= 633 && current <= 724), "current instruction");
     // Time-dependent reads must stay defined for any loaded speed.

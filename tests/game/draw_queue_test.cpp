@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -41,6 +43,29 @@ TEST_F(DrawQueueTest, OrderByLayerThenHeightTiesInInsertionOrder) {
     queue.Flush();
     std::vector<std::pair<int, int>> expected = {{3, 2}, {4, 3}, {4, 1}, {4, 4}};
     EXPECT_EQ(g_drawn, expected);
+}
+
+// Many entries in random order with many equal keys, layers and heights
+// across their whole ranges (negative heights, layers whose sum wraps): the
+// order is a stable sort's by the key as a signed number.
+TEST_F(DrawQueueTest, AFullQueueSortsAsAStableSortByTheSignedKey) {
+    uint32_t seed = 5;
+    auto draw = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16 & 0x7fff; };
+    for (int round = 0; round < 3; ++round) {
+        queue.Begin(0, 0, 1.0f);
+        g_drawn.clear();
+        std::vector<std::pair<int32_t, int>> keys;  // key, insertion index
+        for (int i = 0; i < CDrawQueue::kMaxEntries; ++i) {
+            const int layer = round == 0 ? int(draw() % 3) : round == 1 ? int(draw() % 70000) - 35000 : 4;
+            const int y = round == 2 ? int(draw() % 40) : int(draw()) - 16384;
+            queue.Add(eDraw_Scenery, i, layer, y);
+            keys.push_back({static_cast<int32_t>((static_cast<uint32_t>(layer) << 16) + static_cast<uint32_t>(y)), i});
+        }
+        queue.Flush();
+        std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        ASSERT_EQ(g_drawn.size(), keys.size());
+        for (size_t i = 0; i < keys.size(); ++i) ASSERT_EQ(g_drawn[i].second, keys[i].second) << round << " " << i;
+    }
 }
 
 TEST_F(DrawQueueTest, FullQueueDropsTheRest) {

@@ -133,6 +133,21 @@ inline std::vector<uint8_t> WellFormedGame(uint32_t seed, const char* name, uint
     w.I32(kPuzzles.offset + 4 + 8 * 17, 0);
     w.U8(kPuzzles.offset + 417, static_cast<uint8_t>(seed & 1));
     for (size_t b = 418; b < 430; ++b) w.U8(kPuzzles.offset + b, static_cast<uint8_t>(file[12 + kPuzzles.offset + b] & 1));
+    // The statue: a stage, its progress and a place on the map.
+    const size_t statue = kPuzzles.offset + 305;
+    w.I32(statue, static_cast<int32_t>(seed % 3));
+    w.I32(statue + 4, static_cast<int32_t>(seed * 4099 % 864001));
+    w.I32(statue + 8, static_cast<int32_t>(700 + seed % 160));
+    w.I32(statue + 12, static_cast<int32_t>(64 + seed % 400));
+    // The lift's levels and rider, the door keys' taken words (their low
+    // byte is read) and the pearl, the sun disk's position and ghost.
+    const size_t lift = kPuzzles.offset + 291, keys = kPuzzles.offset + 430, disk = kPuzzles.offset + 470;
+    w.I32(lift, static_cast<int32_t>(seed % 8));
+    w.I32(lift + 4, static_cast<int32_t>(seed % 9) - 1);
+    w.I32(lift + 8, static_cast<int32_t>(seed % 151) - 1);
+    for (size_t k = 0; k < 3; ++k) w.U32(keys + 12 * k + 8, (seed >> k) & 1);
+    w.I32(disk, static_cast<int32_t>(seed % 3));
+    w.F32(disk + 8, static_cast<float>(seed % 5) * 0.25f);
     w.I32(kSaveVersion.offset, 1002);
     w.I32(kDifficulty.offset, static_cast<int32_t>(seed % 3));
     w.F32(kSoundVolume.offset, 0.25f);

@@ -174,10 +174,13 @@ namespace {
 // Rows of every kind the run builder meets: clear gaps and opaque and
 // partial stretches of lengths round the thresholds it folds at, a clear
 // row, an opaque row and a row of partial alpha.
-SurfaceRGBA RunPatterns(int w, int h, uint32_t seed) {
+// With long, opaque stretches come too (runs that keep a plain copy).
+SurfaceRGBA RunPatterns(int w, int h, uint32_t seed, bool longOpaque = false) {
     SurfaceRGBA s(w, h);
     std::mt19937 rng(seed);
-    const int lengths[] = {1, 2, 3, 5, 7, 8, 9, 15, 16, 17, 31, 32, 33};
+    const int shortLengths[] = {1, 2, 3, 5, 7, 8, 9, 15, 16, 17, 31, 32, 33};
+    const int longLengths[] = {1, 3, 7, 15, 16, 17, 63, 64, 127, 128, 129, 200, 300};
+    const int* lengths = longOpaque ? longLengths : shortLengths;
     for (int y = 0; y < h; ++y) {
         uint32_t* row = s.Row(y);
         for (int x = 0; x < w;) {
@@ -211,29 +214,33 @@ uint16_t AlphaOver(uint16_t d, uint32_t p, uint8_t opacity) {
 // the source rectangle cuts the runs or the bands of frame columns, and
 // wherever the destination clips.
 TEST(GfxBlit, AlphaBlitsByRunsMatchThePixelLoop) {
-    SurfaceRGBA src = RunPatterns(120, 9, 3);
-    const Surface16 base = Noise16(100, 12, 4);
     struct Cut {
         int band, opacity;
     };
-    for (Cut c : {Cut{0, 255}, Cut{0, 200}, Cut{0, 1}, Cut{40, 255}, Cut{40, 200}, Cut{17, 255}, Cut{17, 1}}) {
-        src.SetRunBandWidth(c.band);
-        const uint8_t opacity = static_cast<uint8_t>(c.opacity);
-        for (int left = 0; left < 120; left += 7)
-            for (int width : {1, 5, 8, 13, 40, 120})
-                for (int x : {-30, 0, 9, 70}) {
-                    Surface16 got = base, want = base;
-                    plat::BlitAlpha(got, x, 2, src, {left, 0, left + width, 9}, opacity);
-                    for (int sy = 0; sy < 9; ++sy)
-                        for (int sx = left; sx < std::min(left + width, 120); ++sx) {
-                            const int dx = x + sx - left, dy = 2 + sy;
-                            if (dx < 0 || dx >= 100 || dy >= 12) continue;
-                            uint16_t& p = want.Row(dy)[dx];
-                            p = AlphaOver(p, src.Row(sy)[sx], opacity);
-                        }
-                    ASSERT_TRUE(SameSurface(got, want)) << "band " << c.band << " op " << c.opacity << " left "
-                                                        << left << " w " << width << " x " << x;
-                }
+    const Cut cuts[] = {{0, 255}, {0, 200}, {0, 1}, {40, 255}, {40, 200}, {17, 255}, {17, 1}, {150, 255}};
+    for (bool longOpaque : {false, true}) {
+        const int w = longOpaque ? 400 : 120;
+        SurfaceRGBA src = RunPatterns(w, 9, 3, longOpaque);
+        const Surface16 base = Noise16(w - 20, 12, 4);
+        for (Cut c : cuts) {
+            src.SetRunBandWidth(c.band);
+            const uint8_t opacity = static_cast<uint8_t>(c.opacity);
+            for (int left = 0; left < w; left += 7)
+                for (int width : {1, 5, 8, 13, 40, 120, 400})
+                    for (int x : {-30, 0, 9, 70}) {
+                        Surface16 got = base, want = base;
+                        plat::BlitAlpha(got, x, 2, src, {left, 0, left + width, 9}, opacity);
+                        for (int sy = 0; sy < 9; ++sy)
+                            for (int sx = left; sx < std::min(left + width, w); ++sx) {
+                                const int dx = x + sx - left, dy = 2 + sy;
+                                if (dx < 0 || dx >= base.Width() || dy >= 12) continue;
+                                uint16_t& p = want.Row(dy)[dx];
+                                p = AlphaOver(p, src.Row(sy)[sx], opacity);
+                            }
+                        ASSERT_TRUE(SameSurface(got, want)) << "w " << w << " band " << c.band << " op " << c.opacity
+                                                            << " left " << left << " w " << width << " x " << x;
+                    }
+        }
     }
 }
 
@@ -263,6 +270,27 @@ TEST(GfxBlit, ScaledAlphaBlitsByRunsMatchThePixelLoop) {
                     ASSERT_TRUE(SameSurface(got, want)) << "band " << band << " op " << opacity << " dest "
                                                         << d.left << "," << d.right << " src " << sr.left;
                 }
+}
+
+// Stretching to exactly twice the width takes each source pixel twice in
+// one step; clipped anywhere (even between a pixel's two copies) it must
+// still sample as the mapping says.
+TEST(GfxBlit, StretchToTwiceTheWidthSamplesAsTheMapping) {
+    const Surface16 src = Noise16(50, 4, 11);
+    const Surface16 base = Noise16(120, 10, 12);
+    const Rect dests[] = {{0, 0, 100, 8}, {-7, 1, 93, 9}, {31, 0, 131, 4}, {-1, -3, 99, 5}, {3, 2, 103, 10}};
+    for (const Rect& d : dests)
+        for (int opacity : {255, 140}) {
+            Surface16 got = base, want = base;
+            plat::StretchBlit(got, d, src, {0, 0, 50, 4}, static_cast<uint8_t>(opacity));
+            for (int y = std::max(d.top, 0); y < std::min(d.bottom, 10); ++y)
+                for (int x = std::max(d.left, 0); x < std::min(d.right, 120); ++x) {
+                    const int sx = (x - d.left) / 2, sy = (2 * (y - d.top) + 1) * 4 / (2 * d.Height());
+                    uint16_t& p = want.Row(y)[x];
+                    p = BlendPixel(p, src.Row(sy)[sx], BlendWeight(static_cast<uint8_t>(opacity)));
+                }
+            EXPECT_TRUE(SameSurface(got, want)) << d.left << " op " << opacity;
+        }
 }
 
 // Runs are built from the pixels when first needed; writing the pixels
@@ -315,6 +343,11 @@ void ExpectKernelsMatchThePixelBlend(const plat::BlitKernels& k) {
             got = d;
             k.copyRowOpaque(got.data(), so.data(), n);
             EXPECT_EQ(got, s) << k.name << " copy " << n;
+
+            std::vector<uint16_t> twice(2 * n, 0), wantTwice(2 * n);
+            k.doubleRow(twice.data(), s.data(), n);
+            for (int i = 0; i < 2 * n; ++i) wantTwice[i] = s[i / 2];
+            EXPECT_EQ(twice, wantTwice) << k.name << " double " << n;
 
             got = d;
             k.fillRow(got.data(), n, 0x7BEF, o);

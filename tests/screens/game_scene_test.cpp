@@ -20,10 +20,14 @@
 #include "platform/os/random.h"
 #include "screens/choose_clothes_dialog.h"
 #include "screens/game_scene.h"
+#include "engine/byte_io.h"
 #include "sim/behaviours/behavior.h"
 #include "sim/progress/tip_manager.h"
 #include "sim/puzzles/alchemy_table.h"
+#include "sim/puzzles/building_plans.h"
+#include "sim/puzzles/door_keys_puzzle.h"
 #include "sim/puzzles/potion_brewing.h"
+#include "sim/puzzles/princess_statue_puzzle.h"
 #include "sim/puzzles/puzzle_manager.h"
 #include "sim/villagers/villager_manager.h"
 #include "sim/world/birds.h"
@@ -564,6 +568,83 @@ TEST_F(GameSceneTest, AClickShowsWhatThePlaceHolds) {
     CStatusLine::GetInstance().Clear();
     scene->ShowObjectStatus(1250, 1050);
     EXPECT_EQ(Status(), "") << "a house site at 0 % says nothing";
+}
+
+// The restoration sites tell how far their work has come: the bath and the
+// ruins in percent, the statue in the time its pushers still need.
+TEST_F(GameSceneTest, TheRestorationSitesTellHowFarTheirWorkHasCome) {
+    CPuzzleManager& puzzles = CPuzzleManager::GetInstance();
+    CPrincessStatuePuzzle& statue = CPrincessStatuePuzzle::GetInstance();
+    puzzles.ResetAll();
+    statue.Reset();
+    Paint(0, 0, 100, 100, eMaterial_Rock, 2);     // Bath
+    Paint(100, 0, 200, 100, eMaterial_Grass, 19);  // Statue Path
+    Paint(200, 0, 300, 100, eMaterial_Grass, 26);  // Ruins
+    Paint(300, 0, 400, 100, eMaterial_Grass, 35);  // Chalkboard
+    auto click = [&](int x) {
+        CStatusLine::GetInstance().Clear();
+        scene->ShowObjectStatus(x, 50);
+        return Status();
+    };
+    EXPECT_EQ(click(50), "The bath needs some repair.");
+    EXPECT_EQ(click(150), "") << "a fallen statue says nothing";
+    EXPECT_EQ(click(250), "") << "rubble untouched says nothing";
+    EXPECT_EQ(click(350), "") << "no chalkboard before the alchemy lab";
+    for (int i = 0; i < 14; ++i) puzzles.Advance(ePuzzle_AncientBath);
+    for (int i = 0; i < 18; ++i) puzzles.Advance(ePuzzle_Ruins);
+    for (int i = 0; i < 5; ++i) puzzles.Advance(ePuzzle_AlchemyLab);
+    EXPECT_EQ(click(50), "Percentage repair completed: 1");
+    EXPECT_EQ(click(250), "Percentage of rubble removed: 1");
+    EXPECT_EQ(click(350), "The chalkboard could be used for drawing plans.");
+    CBuildingPlans::GetInstance().OnVillagerAction(nullptr, -1);
+    EXPECT_EQ(click(350), "The chalkboard contains detailed plans.");
+
+    // Pushed by nobody, then by four at 800000 of 864000 units: 16000 s.
+    statue.OnVillagerAction(nullptr, -1);
+    EXPECT_EQ(click(150), "The statue looks too splendid to leave broken.");
+    uint8_t record[CPrincessStatuePuzzle::kRecordSize];
+    ByteWriter w(record, sizeof record);
+    w.I32(0, 1);
+    w.I32(4, 800000);
+    w.I32(8, 860);
+    w.I32(12, 120);
+    ASSERT_EQ(statue.Load(record, sizeof record), CPrincessStatuePuzzle::kRecordSize);
+    for (int slot = 0; slot < 4; ++slot) statue.GetPushSpot(slot, 60);
+    EXPECT_EQ(click(150), "Time Until Repaired: 4h 26m");
+
+    while (!puzzles.IsComplete(ePuzzle_AncientBath)) puzzles.Advance(ePuzzle_AncientBath);
+    while (!puzzles.IsComplete(ePuzzle_Ruins)) puzzles.Advance(ePuzzle_Ruins);
+    w.I32(0, 2);
+    ASSERT_EQ(statue.Load(record, sizeof record), CPrincessStatuePuzzle::kRecordSize);
+    EXPECT_EQ(click(50), "The bath is repaired.");
+    EXPECT_EQ(click(150), "It's a beautiful princess!");
+    EXPECT_EQ(click(250), "There is a cave entrance here.");
+
+    // Held over the statue, a villager sees it standing or fallen.
+    CVillager* v = Make(0, 0, 400, 1200, 1200);
+    ForceHeld(0);
+    const std::string name = v->GetIdentity().GetName();
+    scene->ShowDragHint(900, 150);
+    EXPECT_EQ(Status(), name + " sees the princess statue.");
+    statue.Reset();
+    scene->ShowDragHint(750, 500);
+    EXPECT_EQ(Status(), name + " sees a fallen statue.");
+    statue.Reset();
+    // The clam snaps at a villager's feet, but not at the chief's; the giant
+    // pearl shows where it lies ready.
+    scene->ShowDragHint(1870, 360);
+    EXPECT_EQ(Status(), name + " sees a giant clam snapping at his feet.");
+    v->GetPhysiology().SetChief(true);
+    scene->ShowDragHint(1870, 360);
+    EXPECT_EQ(Status(), name + " sees a giant clam.");
+    uint8_t keys[CDoorKeysPuzzle::kRecordSize] = {};
+    ByteWriter(keys, sizeof keys).I32(36, CDoorKeysPuzzle::ePearl_Giant);
+    ASSERT_EQ(CDoorKeysPuzzle::GetInstance().Load(keys, sizeof keys), CDoorKeysPuzzle::kRecordSize);
+    scene->ShowDragHint(714, 1460);
+    EXPECT_EQ(Status(), name + " sees the giant pearl.");
+    CDoorKeysPuzzle::GetInstance().Reset();
+    CBuildingPlans::GetInstance().Reset();
+    puzzles.ResetAll();
 }
 
 TEST_F(GameSceneTest, ThePotAndTheTableTellTheirPotionAndHerbs) {

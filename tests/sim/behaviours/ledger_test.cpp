@@ -44,7 +44,8 @@ CBehaviorArgs BlockFor(int id) {
 // Groups whose scripts come from several pieces of work: the ids written so
 // far, which must be there; the group's others may not be yet.
 const std::map<std::string, std::set<int>> kPartlyWritten = {
-    {"puzzle work", {114, 120, 121, 124, 125, 126, 174, 175, 177, 189, 197}},
+    {"puzzle work", {110, 114, 116, 117, 120, 121, 124, 125, 126, 127, 128, 147, 167, 174, 175, 176, 177, 189, 197,
+                     198, 199}},
 };
 
 bool GroupWritten(const Group& g) {

@@ -203,7 +203,7 @@ TEST_F(CollectionsTest, DropsPickUpsAndPutDownsGoThroughTheRegistry) {
     EXPECT_EQ(v->GetCarriedItem(), -1);
     EXPECT_EQ(CDropTargets::GetInstance().GetHandlerCount(52), 1);
     EXPECT_EQ(CDropTargets::GetInstance().GetHandlerCount(102), 1);
-    EXPECT_EQ(CDropTargets::GetInstance().GetHandlerCount(51), 0);
+    EXPECT_EQ(CDropTargets::GetInstance().GetHandlerCount(50), 0);
     // A pickup lying at the drop point sends the villager for it with its id.
     Draws({99, 0, 799, 799, 50});
     CWeather::GetInstance().SetWetness(30);

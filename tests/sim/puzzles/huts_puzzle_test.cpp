@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/byte_io.h"
-#include "game/draw_queue.h"
 #include "game/research_levels.h"
 #include "sim/puzzles/huts_puzzle.h"
 #include "sim/world/particles.h"
@@ -17,11 +16,6 @@ namespace {
 
 using puzzle_test::PuzzleHarness;
 using testing_support::MapBuilder;
-
-std::vector<int>& DrawnKeys() {
-    static std::vector<int> keys;
-    return keys;
-}
 
 class HutsPuzzleTest : public PuzzleHarness {
 protected:
@@ -46,17 +40,6 @@ protected:
         for (int i = 0; i < steps; ++i) CPuzzleManager::GetInstance().OnVillagerAction(CHutsPuzzle::GetPuzzleId(h), builder, -1);
     }
     static bool BuiltBlocks(int h) { return CContentMap::GetInstance().IsBlocked(170, 90 + 80 * h); }
-    // The sprite keys the huts queue, in drawing order.
-    static std::vector<int> Keys() {
-        CDrawQueue& queue = CDrawQueue::GetInstance();
-        queue.Begin(0, 0, 1.0f);
-        DrawnKeys().clear();
-        queue.SetDrawer(eDraw_PuzzleSprite, [](int key, bool) { DrawnKeys().push_back(key); });
-        CHutsPuzzle::GetInstance().QueueDraw();
-        queue.Flush();
-        queue.SetDrawer(eDraw_PuzzleSprite, [](int key, bool) { CPuzzleManager::GetInstance().DrawSprite(key); });
-        return DrawnKeys();
-    }
     static int Key(int h, int part) { return CHutsPuzzle::GetPuzzleId(h) + ((h + 1) << 16) + (part << 24); }
 
     CHutsPuzzle& huts = CHutsPuzzle::GetInstance();
@@ -81,7 +64,7 @@ TEST_F(HutsPuzzleTest, ANewGameLeavesTheHutsDamagedByDegrees) {
     EXPECT_FALSE(BuiltBlocks(2));
     EXPECT_FALSE(BuiltBlocks(3)) << "the clothing hut blocks nothing yet";
     // The clothing hut is not drawn until the research opens it.
-    EXPECT_EQ(Keys(), (std::vector<int>{Key(2, 2), Key(1, 3), Key(0, 4)}));
+    EXPECT_EQ(QueuedKeys(huts), (std::vector<int>{Key(2, 2), Key(1, 3), Key(0, 4)}));
     for (int i = 0; i < 2; ++i) {
         CResearchLevels::GetInstance().RaiseLevel(CResearchLevels::eScience);
         CResearchLevels::GetInstance().RaiseLevel(CResearchLevels::eRestoration);
@@ -107,7 +90,7 @@ TEST_F(HutsPuzzleTest, WorkOnTheThirdHouseShowsItsProgressInScaffoldingAndStages
     EXPECT_EQ(huts.GetProgressPercent(2), 66);
     EXPECT_EQ(huts.GetHut(2).visualStage, 2);
     // Both scaffoldings past half way, then the hut itself.
-    std::vector<int> keys = Keys();
+    std::vector<int> keys = QueuedKeys(huts);
     for (int part : {0, 1, 4}) EXPECT_NE(std::find(keys.begin(), keys.end(), Key(2, part)), keys.end()) << part;
     Work(2, 679);
     EXPECT_EQ(huts.GetProgressPercent(2), 99) << "one step left is not done";

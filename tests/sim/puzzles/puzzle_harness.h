@@ -24,7 +24,8 @@
 //   statistics, food and tech points, sunny dry weather, and no particles,
 //   emitters or positional sounds;
 // - the tip manager's bubbles recorded instead of shown (Bubbles), and the
-//   tips still waiting for a screen (PendingTips).
+//   tips still waiting for a screen (PendingTips);
+// - the sprite keys an object queues, in drawing order (QueuedKeys).
 // RecordingPuzzle counts every call the manager makes, for the manager's own
 // tests and for a puzzle's neighbours.
 #include <gtest/gtest.h>
@@ -32,6 +33,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/draw_queue.h"
 #include "game/food_store.h"
 #include "game/game_speed.h"
 #include "game/statistics.h"
@@ -43,12 +45,17 @@
 #include "sim/puzzles/alchemy_table.h"
 #include "sim/puzzles/aromatherapy_puzzle.h"
 #include "sim/puzzles/beehive_puzzle.h"
+#include "sim/puzzles/building_plans.h"
+#include "sim/puzzles/door_keys_puzzle.h"
 #include "sim/puzzles/fire_puzzle.h"
 #include "sim/puzzles/potion_brewing.h"
 #include "sim/puzzles/huts_puzzle.h"
 #include "sim/puzzles/orchard_puzzle.h"
+#include "sim/puzzles/princess_statue_puzzle.h"
 #include "sim/puzzles/puzzle_manager.h"
+#include "sim/puzzles/rain_lift_puzzle.h"
 #include "sim/puzzles/sharks_puzzle.h"
+#include "sim/puzzles/sun_disk_puzzle.h"
 #include "sim/puzzles/weather_dance_puzzle.h"
 #include "sim/world/particles.h"
 #include "sim/world/sound_sources.h"
@@ -141,6 +148,19 @@ protected:
     CVillager* Child(int slot, int feetX, int feetY, int age = 200) { return Adult(slot, feetX, feetY, age); }
     CVillager* Elder(int slot, int feetX, int feetY) { return Adult(slot, feetX, feetY, 1100); }
 
+    // The sprite keys the object queues, in the order the draw queue draws
+    // them; the manager's own drawer is put back afterwards.
+    static std::vector<int> QueuedKeys(CPuzzle& puzzle) {
+        static std::vector<int> keys;
+        keys.clear();
+        CDrawQueue& queue = CDrawQueue::GetInstance();
+        queue.Begin(0, 0, 1.0f);
+        queue.SetDrawer(eDraw_PuzzleSprite, [](int key, bool) { keys.push_back(key); });
+        puzzle.QueueDraw();
+        queue.Flush();
+        queue.SetDrawer(eDraw_PuzzleSprite, [](int key, bool) { CPuzzleManager::GetInstance().DrawSprite(key); });
+        return keys;
+    }
     // The tips whose bubble the tip manager would have shown, in order.
     static std::vector<int>& Bubbles() {
         static std::vector<int> shown;
@@ -164,6 +184,11 @@ protected:
         CAlchemyTable::GetInstance().Reset();
         COrchardPuzzle::GetInstance().Reset();
         CHutsPuzzle::GetInstance().Reset();
+        CPrincessStatuePuzzle::GetInstance().Reset();
+        CBuildingPlans::GetInstance().Reset();
+        CRainLiftPuzzle::GetInstance().Reset();
+        CDoorKeysPuzzle::GetInstance().Reset();
+        CSunDiskPuzzle::GetInstance().Reset();
         CPuzzleManager::GetInstance().ResetAll();
         CTipManager& tips = CTipManager::GetInstance();
         CTipManager::BubbleRunner quiet = [](int, int, int, int, bool, ruaScene*) { return 0; };

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "sim/puzzles/princess_statue_puzzle.h"
 #include "tests/sim/villagers/life_fixture.h"
 
 namespace {
@@ -102,7 +103,13 @@ TEST_F(SkillJobsTest, AssignedWorkTable) {
          [&](CVillager* v) { likesWork(v); v->GetSkills().Set(eSkill_Farming, 6); }, {}, true, -1, 0},
         {"no tree to harvest", 24, [&](CVillager* v) { likesWork(v); v->GetSkills().Set(eSkill_Farming, 6); }, {},
          false, -1, 0},
-        {"statue without a chief: no room, the place stays", 26, likesWork, {}, false, -1, 26},
+        {"statue without a chief: no room, the place stays", 26,
+         [&](CVillager* v) {
+             likesWork(v);
+             for (int slot = 100; slot < 120; ++slot) CPrincessStatuePuzzle::GetInstance().GetPushSpot(slot, 60);
+         },
+         {}, false, -1, 26},
+        {"statue without a chief: anybody pushes", 26, likesWork, {}, true, 117, 26},
         {"statue with a chief elsewhere", 26,
          [&](CVillager* v) {
              likesWork(v);
@@ -116,6 +123,7 @@ TEST_F(SkillJobsTest, AssignedWorkTable) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         Village().Init();
+        CPrincessStatuePuzzle::GetInstance().Reset();
         SetFood(60);
         Plain(9, 1500, 1500);
         CVillager* v = Plain(0);
@@ -128,6 +136,7 @@ TEST_F(SkillJobsTest, AssignedWorkTable) {
         EXPECT_EQ(v->GetPhysiology().GetJob(), row.workAfter);
         EXPECT_EQ(draws_->Bounds().size(), row.draws.size());
     }
+    CPrincessStatuePuzzle::GetInstance().Reset();
 }
 
 TEST_F(SkillJobsTest, ChiefDirectsWorkUntilItIsOver) {

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "sim/world/content_map.h"
+#include "tests/sim/villagers/village_fixture.h"
+#include "tests/support/maze_map.h"
 #include "tests/sim/world/map_fixture.h"
 
 using testing_support::MapBuilder;
@@ -231,3 +233,95 @@ TEST_F(PathFinderTest, APointWhoseCellTurnedBlockedIsHandedOutAsNone) {
 }
 
 }  // namespace
+
+namespace {
+
+using testing_support::CutMaze;
+
+uint32_t NextDraw(uint32_t& s) { return testing_support::MazeDraw(s); }
+
+// The search the way the grid does it: the whole-map flood, then the walk
+// down from the start one Step at a time (re-flooding as Step does). The
+// finder's own deep-water flag must be the search's (a FindPath with it sets it).
+bool WholeGridSearch(CPathFinder& walker, const ruaPoint& start, const ruaPoint& goal, bool deep,
+                     std::vector<ruaPoint>* out) {
+    out->clear();
+    CPathGrid& grid = CPathGrid::GetInstance();
+    if (!CPathFinder::Flood(grid, goal.x, goal.y, start.x, start.y, deep)) return false;
+    ruaPoint at = start;
+    for (;;) {
+        ruaPoint p;
+        walker.Step(&p, grid, at.x, at.y, false);
+        out->push_back(p);
+        if (p.x == -1 || CPathFinder::IsGoalCell(grid, p.x, p.y) || out->size() == CPathFinder::kMaxPoints) break;
+        at = p;
+    }
+    if (out->back().x == -1) out->pop_back();
+    return !out->empty();
+}
+
+// Open grass with scattered rock, a deep lake, a walled-off pocket and an
+// open ring of cells along the map's edge.
+void ScatterRocks(uint32_t seed) {
+    CContentMap& map = CContentMap::GetInstance();
+    for (int r = 0; r < 256; ++r)
+        for (int c = 0; c < 256; ++c) {
+            const bool rock = NextDraw(seed) % 6 == 0;
+            const bool lake = (r - 90) * (r - 90) + (c - 150) * (c - 150) < 900;
+            map.SetCell(r, c, rock, rock ? eMaterial_Rock : lake ? eMaterial_DeepWater : eMaterial_Grass, 0, 0, 0);
+        }
+    for (int i = 0; i < 20; ++i) map.SetCell(200, 20 + i, true, eMaterial_Rock, 0, 0, 0);
+    for (int i = 0; i < 20; ++i) map.SetCell(220, 20 + i, true, eMaterial_Rock, 0, 0, 0);
+    for (int i = 0; i < 21; ++i) map.SetCell(200 + i, 20, true, eMaterial_Rock, 0, 0, 0);
+    for (int i = 0; i < 21; ++i) map.SetCell(200 + i, 40, true, eMaterial_Rock, 0, 0, 0);
+}
+
+// Many searches in a mixed order, a few goals shared by many starts (near
+// and far, blocked, swimming, off the map, on the map's edge), with the map
+// edited now and then: FindPath must hand out exactly the whole-grid
+// search's points every time.
+void ExpectTheWholeGridSearchesPaths(uint32_t seed, int searches) {
+    CContentMap& map = CContentMap::GetInstance();
+    std::vector<ruaPoint> goals;
+    for (int i = 0; i < 7; ++i)
+        goals.push_back({int(NextDraw(seed) % 2048), int(NextDraw(seed) % 2048)});
+    goals.push_back({4, 1000});      // on the edge ring
+    goals.push_back({1000, 2044});
+    CPathFinder finder, walker;
+    std::vector<ruaPoint> want;
+    for (int i = 0; i < searches; ++i) {
+        const ruaPoint goal = goals[NextDraw(seed) % goals.size()];
+        ruaPoint start{int(NextDraw(seed) % 2048), int(NextDraw(seed) % 2048)};
+        if (i % 17 == 0) start = {-9, start.y};
+        if (i % 13 == 0) start = {start.x % 8 + 4, start.y};  // the edge column
+        const bool deep = NextDraw(seed) % 3 == 0;
+        if (i % 50 == 49) {
+            // An edit the search must see.
+            const int r = int(NextDraw(seed) % 256), c = int(NextDraw(seed) % 256);
+            map.SetCell(r, c, !map.IsCellBlocked(r, c), eMaterial_Grass, 0, 0, 0);
+        }
+        const bool found = finder.FindPath(start.x, start.y, goal.x, goal.y, deep);
+        walker.FindPath(start.x, start.y, goal.x, goal.y, deep);
+        const bool wanted = WholeGridSearch(walker, start, goal, deep, &want);
+        ASSERT_EQ(found, wanted) << "search " << i;
+        if (!found && CPathGrid::GetInstance().goalX == -1) continue;  // refused: the old path stays
+        ASSERT_EQ(finder.GetCount(), int(want.size())) << "search " << i;
+        for (int k = 0; k < finder.GetCount(); ++k)
+            ASSERT_EQ(finder.GetPoint(k), want[k]) << "search " << i << " point " << k;
+    }
+}
+
+}  // namespace
+
+TEST_F(PathFinderTest, PathsAreTheWholeGridFloodsOnMazesOpenGroundAndTheIsland) {
+    CutMaze(11, 0);
+    ExpectTheWholeGridSearchesPaths(1, 150);
+    CutMaze(12, 3000);
+    ExpectTheWholeGridSearchesPaths(2, 150);
+    ScatterRocks(13);
+    ExpectTheWholeGridSearchesPaths(3, 150);
+    const std::string assets = village_test::GeneratedFolder("assets", "cmap.dat");
+    if (assets.empty()) return;  // this build made no island (the sanitizer build)
+    CContentMap::GetInstance().LoadFile(assets + "cmap.dat");
+    ExpectTheWholeGridSearchesPaths(4, 150);
+}
