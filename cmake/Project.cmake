@@ -35,9 +35,12 @@ function(hl_test name folder)
   endif()
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${ARGN} test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  # The test list is read when ctest runs, not at every link, so a rebuild
+  # after a change is done as soon as the programs are.
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     DISCOVERY_TIMEOUT 60
+    DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "HL_BUILD_DIR=${CMAKE_BINARY_DIR}")
 endfunction()
 

@@ -7,6 +7,7 @@
 #include "engine/input.h"
 #include "platform/os/clock.h"
 #include "platform/os/single_instance.h"
+#include "platform/sound/sound_output.h"
 #include "platform/window/frame_timer.h"
 #include "platform/window/window_backend.h"
 
@@ -89,8 +90,12 @@ void ruaAppWindow::Start() {
         return;
     }
     keyInputOpen_ = true;
-    // Let the desktop settle before the first frame.
-    plat::GetClock().SleepMs(100);
+    // Let the desktop settle before the first frame, 100 milliseconds, in
+    // which the sound device's driver may as well start.
+    const uint32_t settleStart = plat::GetClock().Millis();
+    plat::PrepareSoundOutput();
+    const uint32_t spent = plat::GetClock().Millis() - settleStart;
+    if (spent < 100) plat::GetClock().SleepMs(100 - spent);
     quit_ = false;
     if (OnCreate() < 0) quit_ = true;
     frameTimer_->Start(config_.frameRate);

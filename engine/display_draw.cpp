@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "engine/display.h"
 #include "engine/display_impl.h"
@@ -270,9 +271,11 @@ void DrawTinted(ruaDisplay* display, ruaDisplayImpl* d, const ruaImage* image, i
         return;
     uint16_t tc = plat::Rgb565(t.r, t.g, t.b);
     uint32_t w5 = t.a >> 3, w6 = t.a >> 2;
+    static std::vector<uint32_t> whole;
+    if (whole.size() < static_cast<size_t>(pic.rgba->Width())) whole.resize(pic.rgba->Width());
     for (int r = 0; r < span.h; ++r) {
         uint16_t* dst = bb.Row(span.dy + r) + span.dx;
-        const uint32_t* s = pic.rgba->Row(span.sy + r) + span.sx;
+        const uint32_t* s = pic.rgba->RowSpan(span.sy + r, span.sx, span.sx + span.w, whole.data()) + span.sx;
         for (int i = 0; i < span.w; ++i) {
             uint32_t pa = plat::SurfaceRGBA::AlphaOf(s[i]);
             if (pa == 0) continue;

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "platform/gfx/decode.h"
 #include "platform/gfx/status.h"
 #include "platform/os/archive.h"
+#include "platform/os/parallel.h"
 #include "platform/os/paths.h"
 
 namespace {
@@ -45,11 +47,35 @@ bool EndsInPng(const char* name, size_t len) {
 
 ruaSurface::ruaSurface(const char* fileName) {
     if (!fileName || !fileName[0]) return;
+    Decode(fileName, ImagePath(fileName));
+    Report(fileName);
+}
+
+std::vector<ruaSurface*> ruaSurface::LoadMany(const std::vector<std::string>& fileNames) {
+    std::vector<ruaSurface*> loaded;
+    // The archive's reader is not shared between threads; the game sets none.
+    if (g_archive.present) {
+        for (const std::string& name : fileNames) loaded.push_back(new ruaSurface(name.c_str()));
+        return loaded;
+    }
+    std::vector<std::string> paths;
+    for (const std::string& name : fileNames) {
+        loaded.push_back(new ruaSurface());
+        paths.push_back(name.empty() ? std::string() : ImagePath(name.c_str()));
+    }
+    plat::ParallelFor(static_cast<int>(loaded.size()), [&](int i) {
+        if (!fileNames[i].empty()) loaded[i]->Decode(fileNames[i].c_str(), paths[i]);
+    });
+    // The log tells of them in the order asked for, as one load after another would.
+    for (size_t i = 0; i < loaded.size(); ++i)
+        if (!fileNames[i].empty()) loaded[i]->Report(fileNames[i].c_str());
+    return loaded;
+}
+
+void ruaSurface::Decode(const char* fileName, const std::string& path) {
     alpha_ = EndsInPng(fileName, std::strlen(fileName));
-    std::string path = ImagePath(fileName);
     std::vector<uint8_t> buffer;
     if (g_archive.present && !plat::FileReadable(path)) buffer = ExtractFromArchive(fileName);
-
     if (alpha_) {
         rgba_ = new plat::SurfaceRGBA();
         status_ = buffer.empty() ? plat::LoadPicture(path, rgba_) : plat::DecodePicture(buffer.data(), buffer.size(), rgba_);
@@ -57,7 +83,9 @@ ruaSurface::ruaSurface(const char* fileName) {
         plain_ = new plat::Surface16();
         status_ = buffer.empty() ? plat::LoadPicture(path, plain_) : plat::DecodePicture(buffer.data(), buffer.size(), plain_);
     }
+}
 
+void ruaSurface::Report(const char* fileName) {
     ruaLog* log = ruaLog::Get();
     log->Printf(" Loading Graphic -> %s", fileName);
     switch (status_) {
@@ -97,8 +125,7 @@ int ruaSurface::GetHeight() const {
 bool ruaSurface::IsOpaqueAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= GetWidth() || y >= GetHeight()) return false;
     if (!alpha_ || !rgba_) return true;
-    const plat::SurfaceRGBA& pixels = *rgba_;
-    return (pixels.Row(y)[x] & 0xFFFF) != 0;
+    return (rgba_->At(x, y) & 0xFFFF) != 0;
 }
 
 ruaImage::ruaImage(const char* fileName) : ruaImage(fileName, 0) {}
@@ -121,7 +148,7 @@ void ruaImage::PrepareRuns(ruaSurface* surface, int frameWidth) {
     plat::SurfaceRGBA* rgba = surface ? surface->GetRgbaSurface() : nullptr;
     if (!rgba) return;
     rgba->SetRunBandWidth(frameWidth);
-    static_cast<const plat::SurfaceRGBA*>(rgba)->Runs();
+    rgba->Compact();
 }
 
 ruaImageStrip::ruaImageStrip(const char* fileName, int frameCount)
@@ -149,12 +176,16 @@ ruaImageGrid::ruaImageGrid(const char* baseName, const char* extension, int tile
     tilesAcross_ = tilesAcross;
     tilesDown_ = tilesDown;
     tiles_ = new ruaSurface*[static_cast<size_t>(tilesAcross) * tilesDown];
+    // The tiles are decoded side by side, and logged in order.
+    std::vector<std::string> names;
     char name[1024];
     for (int r = 0; r < tilesDown; ++r)
         for (int c = 0; c < tilesAcross; ++c) {
             std::snprintf(name, sizeof(name), "%s%d%d%s", baseName ? baseName : "", c, r, extension ? extension : "");
-            tiles_[r * tilesAcross + c] = new ruaSurface(name);
+            names.push_back(name);
         }
+    std::vector<ruaSurface*> loaded = ruaSurface::LoadMany(names);
+    std::copy(loaded.begin(), loaded.end(), tiles_);
     int64_t sheetWidth = 0, sheetHeight = 0;
     for (int c = 0; c < tilesAcross; ++c) sheetWidth += tiles_[(tilesDown - 1) * tilesAcross + c]->GetWidth();
     for (int r = 0; r < tilesDown; ++r) sheetHeight += tiles_[r * tilesAcross + tilesAcross - 1]->GetHeight();
@@ -164,7 +195,7 @@ ruaImageGrid::ruaImageGrid(const char* baseName, const char* extension, int tile
     frameHeight_ = rows > 0 ? static_cast<int>(sheetHeight / rows) : 0;
     framesAcrossPerTile_ = frameWidth_ > 0 ? tileWidth_ / frameWidth_ : 0;
     framesDownPerTile_ = frameHeight_ > 0 ? tileHeight_ / frameHeight_ : 0;
-    for (int i = 0; i < tilesAcross * tilesDown; ++i) PrepareRuns(tiles_[i], frameWidth_);
+    plat::ParallelFor(tilesAcross * tilesDown, [this](int i) { PrepareRuns(tiles_[i], frameWidth_); });
 }
 
 ruaImageGrid::~ruaImageGrid() {

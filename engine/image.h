@@ -5,6 +5,8 @@
 // logged. A picture whose file failed to load still exists: it is 0 x 0 and
 // draws nothing.
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "engine/types.h"
 
@@ -33,7 +35,15 @@ public:
     // The kit's status of the load (0 success).
     int32_t GetLoadStatus() const { return status_; }
 
+    // Loads several pictures at once, decoded side by side and logged in the
+    // order given, as one load after another would.
+    static std::vector<ruaSurface*> LoadMany(const std::vector<std::string>& fileNames);
+
 private:
+    ruaSurface() = default;
+    void Decode(const char* fileName, const std::string& path);
+    void Report(const char* fileName);
+
     plat::Surface16* plain_ = nullptr;
     plat::SurfaceRGBA* rgba_ = nullptr;
     bool alpha_ = false;
@@ -59,7 +69,8 @@ public:
 protected:
     // Loads the picture as columns frames side by side (0 or 1: one picture)
     // and prepares its alpha runs per frame column, as part of loading
-    // rather than of the first frame that draws it.
+    // rather than of the first frame that draws it; the picture then keeps
+    // only the pixels of its runs.
     ruaImage(const char* fileName, int columns);
     static void PrepareRuns(ruaSurface* surface, int frameWidth);
 

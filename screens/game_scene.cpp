@@ -186,11 +186,9 @@ void CGameScene::FindFrameWindow() {
     frameWindow_ = viewRect_;
     const plat::SurfaceRGBA* pixels = frameImage_->GetSurface() ? frameImage_->GetSurface()->GetRgbaSurface() : nullptr;
     if (!pixels || pixels->Width() < screenRect_.right || pixels->Height() < screenRect_.bottom) return;
-    for (int y = 0; y < screenRect_.bottom; ++y) {
-        const uint32_t* row = pixels->Row(y);
+    for (int y = 0; y < screenRect_.bottom; ++y)
         for (int x = 0; x < screenRect_.right; ++x)
-            if (!viewRect_.Contains(x, y) && plat::SurfaceRGBA::AlphaOf(row[x]) != 0xFF) return;
-    }
+            if (!viewRect_.Contains(x, y) && plat::SurfaceRGBA::AlphaOf(pixels->At(x, y)) != 0xFF) return;
     frameCoversBorder_ = true;
 }
 

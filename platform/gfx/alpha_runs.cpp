@@ -63,8 +63,8 @@ void AlphaRuns::Clear() {
     bandWidth_ = bands_ = height_ = 0;
     start_.clear();
     runs_.clear();
-    plain_.clear();
-    plainAt_.clear();
+    packedStart_.clear();
+    plainStart_.clear();
 }
 
 void AlphaRuns::Build(const uint32_t* pixels, int width, int height, int bandWidth) {
@@ -83,25 +83,47 @@ void AlphaRuns::Build(const uint32_t* pixels, int width, int height, int bandWid
         start_.push_back(static_cast<uint32_t>(runs_.size()));
     }
     runs_.shrink_to_fit();
-    KeepPlainCopies(pixels, width);
 }
 
-void AlphaRuns::KeepPlainCopies(const uint32_t* pixels, int width) {
-    const bool any = std::any_of(runs_.begin(), runs_.end(),
-                                 [](const AlphaRun& r) { return r.opaque && r.end - r.begin >= kPlainCopyRun; });
-    if (!any) return;
-    plainAt_.assign(runs_.size(), 0);
+void AlphaRuns::Pack(const uint32_t* pixels, int width, std::vector<uint32_t>* packed, std::vector<uint16_t>* plain) {
+    packed->clear();
+    plain->clear();
+    packedStart_.assign(start_.size(), 0);
+    plainStart_.assign(start_.size(), 0);
     for (int band = 0; band < bands_; ++band)
-        for (int y = 0; y < height_; ++y)
+        for (int y = 0; y <= height_; ++y) {
+            packedStart_[Slot(band, y)] = static_cast<uint32_t>(packed->size());
+            plainStart_[Slot(band, y)] = static_cast<uint32_t>(plain->size());
+            if (y == height_) break;
+            const uint32_t* row = pixels + static_cast<size_t>(y) * width;
             for (uint32_t i = start_[Slot(band, y)]; i < start_[Slot(band, y) + 1]; ++i) {
                 AlphaRun& r = runs_[i];
-                if (!r.opaque || r.end - r.begin < kPlainCopyRun) continue;
-                r.opaque = 2;
-                plainAt_[i] = static_cast<uint32_t>(plain_.size());
-                const uint32_t* row = pixels + static_cast<size_t>(y) * width;
-                for (int x = r.begin; x < r.end; ++x) plain_.push_back(static_cast<uint16_t>(row[x] >> 16));
+                if (r.opaque && r.end - r.begin >= kPlainRun) {
+                    r.opaque = 2;
+                    for (int x = r.begin; x < r.end; ++x) plain->push_back(static_cast<uint16_t>(row[x] >> 16));
+                } else {
+                    packed->insert(packed->end(), row + r.begin, row + r.end);
+                }
             }
-    plain_.shrink_to_fit();
+        }
+    packed->shrink_to_fit();
+    plain->shrink_to_fit();
+}
+
+void AlphaRuns::Unpack(const uint32_t* packed, const uint16_t* plain, int width, uint32_t* pixels) {
+    for (int band = 0; band < bands_; ++band)
+        for (int y = 0; y < height_; ++y) {
+            const uint32_t* p = packed + packedStart_[Slot(band, y)];
+            const uint16_t* q = plain + plainStart_[Slot(band, y)];
+            uint32_t* row = pixels + static_cast<size_t>(y) * width;
+            for (uint32_t i = start_[Slot(band, y)]; i < start_[Slot(band, y) + 1]; ++i) {
+                AlphaRun& r = runs_[i];
+                for (int x = r.begin; x < r.end; ++x) row[x] = r.opaque == 2 ? uint32_t(*q++) << 16 | 0xFFu : *p++;
+                if (r.opaque == 2) r.opaque = 1;
+            }
+        }
+    packedStart_.clear();
+    plainStart_.clear();
 }
 
 }  // namespace plat

@@ -18,7 +18,8 @@ struct AlphaRun {
     uint16_t begin;  // first column
     uint16_t end;    // first column after it
     // 0: mixed (clear, opaque and partial pixels); else every alpha is 255,
-    // and 2 says the run's colours are kept as a plain 16-bit copy too.
+    // and 2 says a compacted picture keeps the run's colours as plain 16-bit
+    // pixels (its long runs: a frame picture's borders).
     uint8_t opaque;
 };
 
@@ -33,9 +34,9 @@ public:
     static constexpr int kShortestGap = 16;
     static constexpr int kShortestOpaque = 64;
     // Opaque runs this long (a frame picture's borders) keep their colours
-    // as a plain copy, which a blit at full opacity copies as it stands:
-    // half the bytes to read.
-    static constexpr int kPlainCopyRun = 128;
+    // as plain 16-bit pixels once compacted, which a blit at full opacity
+    // copies as they stand: half the bytes to keep and to read.
+    static constexpr int kPlainRun = 128;
 
     // Reads the alpha bytes (bits 0-7) of width x height pixels, row after
     // row. Bands are bandWidth columns wide (the last may be narrower); 0 or
@@ -53,9 +54,15 @@ public:
     // are Data() + Starts(band, y)[r] up to Data() + Starts(band, y)[r + 1].
     const AlphaRun* Data() const { return runs_.data(); }
     const uint32_t* Starts(int band, int y) const { return start_.data() + Slot(band, y); }
-    // The colours of a run marked 2, from its first column.
-    bool HasPlainCopies() const { return !plain_.empty(); }
-    const uint16_t* PlainCopy(const AlphaRun* run) const { return plain_.data() + plainAt_[run - runs_.data()]; }
+    // Compacting: run after run, in the order the runs are kept, the pixels
+    // they cover (the whole picture but its clear pixels): the long opaque
+    // runs' colours into plain (marking those runs 2), the rest into packed.
+    // Unpack puts them back into whole rows (and the runs back to 1).
+    void Pack(const uint32_t* pixels, int width, std::vector<uint32_t>* packed, std::vector<uint16_t>* plain);
+    void Unpack(const uint32_t* packed, const uint16_t* plain, int width, uint32_t* pixels);
+    // Where band k's row y begins in each pool, and for the rows after it.
+    const uint32_t* PackedStarts(int band, int y) const { return packedStart_.data() + Slot(band, y); }
+    const uint32_t* PlainStarts(int band, int y) const { return plainStart_.data() + Slot(band, y); }
 
 private:
     size_t Slot(int band, int y) const { return static_cast<size_t>(band) * (height_ + 1) + y; }
@@ -63,12 +70,11 @@ private:
     int bandWidth_ = 0;
     int bands_ = 0;
     int height_ = 0;
-    void KeepPlainCopies(const uint32_t* pixels, int width);
 
     std::vector<uint32_t> start_;  // per band, per row and one more: where its runs start
     std::vector<AlphaRun> runs_;
-    std::vector<uint16_t> plain_;     // the plain copies, run after run
-    std::vector<uint32_t> plainAt_;   // per run: where its copy starts (only with copies)
+    std::vector<uint32_t> packedStart_;  // the same for a compacted picture's two pools
+    std::vector<uint32_t> plainStart_;
 };
 
 }  // namespace plat

@@ -126,25 +126,13 @@ void BlitAlpha(Surface16& dst, int x, int y, const SurfaceRGBA& src, Rect srcRec
     // down its rows on its own, so its runs are read in the order they lie.
     for (int band = s.sx / bandWidth; band * bandWidth < s.sx + s.w; ++band) {
         const int lo = std::max(s.sx, band * bandWidth), hi = std::min(s.sx + s.w, (band + 1) * bandWidth);
-        if (opacity != 255 || !runs.HasPlainCopies()) {
-            k.blendRunRows(dst.Row(s.dy) + s.dx + (lo - s.sx), dst.Pitch(), src.Row(s.sy), src.Pitch(), runs.Data(),
-                           runs.Starts(band, s.sy), s.h, lo, hi, opacity);
-            continue;
-        }
-        // Long opaque runs come from their plain copies. A step of a short
-        // mixed run beside one writes the colours the copy writes again.
-        for (int r = 0; r < s.h; ++r) {
-            const int row = s.sy + r;
-            uint16_t* d = dst.Row(s.dy + r) + s.dx + (lo - s.sx);
-            for (const AlphaRun* run = runs.Begin(band, row); run != runs.End(band, row) && run->begin < hi; ++run) {
-                if (run->end <= lo) continue;
-                if (run->opaque != 2) {
-                    k.blendRuns(d, src.Row(row), run, run + 1, lo, hi, opacity);
-                    continue;
-                }
-                const int b = std::max<int>(run->begin, lo), e = std::min<int>(run->end, hi);
-                std::memcpy(d + (b - lo), runs.PlainCopy(run) + (b - run->begin), static_cast<size_t>(e - b) * 2);
-            }
+        uint16_t* d = dst.Row(s.dy) + s.dx + (lo - s.sx);
+        if (src.IsCompact()) {
+            const PackedRows rows = src.Packed(band, s.sy);
+            k.blendPackedRows(d, dst.Pitch(), rows, s.h, lo, hi, opacity);
+        } else {
+            k.blendRunRows(d, dst.Pitch(), src.Row(s.sy), src.Pitch(), runs.Data(), runs.Starts(band, s.sy), s.h, lo,
+                           hi, opacity);
         }
     }
 }
@@ -243,7 +231,9 @@ void StretchBlitAlpha(Surface16& dst, Rect dstRect, const SurfaceRGBA& src, Rect
         const int row = rows[r];
         if (row != gathered) {
             // Enlarging repeats source rows: their samples and runs serve again.
-            const uint32_t* p = src.Row(row);
+            static std::vector<uint32_t> whole;
+            if (src.IsCompact() && whole.size() < static_cast<size_t>(src.Width())) whole.resize(src.Width());
+            const uint32_t* p = src.RowSpan(row, cx[0], cx[nx - 1] + 1, whole.data());
             if (byRuns) {
                 MapRuns(runs, row, cx, nx, &mapped);
                 // The samples of each run and of the columns either side that

@@ -1,83 +1,47 @@
+// The one-pixel kernels (the plain loops every vector table must match) and
+// the choice of table.
 #include "platform/gfx/blit_kernels.h"
 
-#include <algorithm>
+#include <cstddef>
+#include <cstdint>
 
-#include "platform/gfx/alpha_runs.h"
 #include "platform/gfx/blit.h"
-#include "platform/gfx/surface.h"
+#include "platform/gfx/blit_kernels_impl.h"
 
 namespace plat {
 
 namespace {
 
-void BlendRowScalar(uint16_t* dst, const uint16_t* src, int n, uint8_t opacity) {
-    const uint32_t w = BlendWeight(opacity);
-    for (int i = 0; i < n; ++i) dst[i] = BlendPixel(dst[i], src[i], w);
-}
+// One pixel is a vector of one lane.
+struct Plain {
+    static constexpr int kLanes = 1;
+    static constexpr bool kMaskedLoads = false;
+    using Vec = uint16_t;
 
-void BlendRowAlphaScalar(uint16_t* dst, const uint32_t* src, int n, uint8_t opacity) {
-    for (int i = 0; i < n; ++i) {
-        uint8_t a = SurfaceRGBA::AlphaOf(src[i]);
-        if (opacity != 255) a = MulAlpha(a, opacity);
-        if (a != 0) dst[i] = BlendPixel(dst[i], SurfaceRGBA::ColourOf(src[i]), BlendWeight(a));
-    }
-}
+    static Vec Load16(const uint16_t* p) { return *p; }
+    static void Store16(uint16_t* p, Vec v) { *p = v; }
+    static Vec Splat(uint16_t v) { return v; }
+    static Vec Colours(const uint32_t* s) { return static_cast<uint16_t>(*s >> 16); }
+    static Vec Alphas(const uint32_t* s) { return static_cast<uint16_t>(*s & 0xFF); }
+    static Vec MulOpacity(Vec a, uint8_t opacity) { return MulAlpha(static_cast<uint8_t>(a), opacity); }
+    static bool AllZero(Vec a) { return a == 0; }
+    static bool AllFull(Vec a) { return a == 255; }
+    static Vec Weight(Vec a) { return static_cast<uint16_t>(a + (a >> 7)); }
+    static Vec Blend(Vec d, Vec s, Vec w) { return BlendPixel(d, s, w); }
+    static void Double(Vec v, Vec* lo, Vec* hi) { *lo = *hi = v; }
+};
 
-void CopyRowOpaqueScalar(uint16_t* dst, const uint32_t* src, int n) {
-    for (int i = 0; i < n; ++i) dst[i] = SurfaceRGBA::ColourOf(src[i]);
-}
-
-void BlendRowOpaqueScalar(uint16_t* dst, const uint32_t* src, int n, uint8_t opacity) {
-    const uint32_t w = BlendWeight(opacity);
-    for (int i = 0; i < n; ++i) dst[i] = BlendPixel(dst[i], SurfaceRGBA::ColourOf(src[i]), w);
-}
-
-void FillRowScalar(uint16_t* dst, int n, uint16_t colour, uint8_t opacity) {
-    if (opacity == 255) {
-        std::fill(dst, dst + std::max(n, 0), colour);
-        return;
-    }
-    const uint32_t w = BlendWeight(opacity);
-    for (int i = 0; i < n; ++i) dst[i] = BlendPixel(dst[i], colour, w);
-}
-
-void DoubleRowScalar(uint16_t* dst, const uint16_t* src, int n) {
-    for (int i = 0; i < n; ++i) dst[2 * i] = dst[2 * i + 1] = src[i];
-}
-
-void BlendRunsScalar(uint16_t* dst, const uint32_t* srcRow, const AlphaRun* run, const AlphaRun* last, int lo, int hi,
-                     uint8_t opacity) {
-    for (; run != last && run->begin < hi; ++run) {
-        if (run->end <= lo) continue;
-        const int b = std::max<int>(run->begin, lo), e = std::min<int>(run->end, hi);
-        if (!run->opaque)
-            BlendRowAlphaScalar(dst + (b - lo), srcRow + b, e - b, opacity);
-        else if (opacity == 255)
-            CopyRowOpaqueScalar(dst + (b - lo), srcRow + b, e - b);
-        else
-            BlendRowOpaqueScalar(dst + (b - lo), srcRow + b, e - b, opacity);
-    }
-}
-
-void BlendRunRowsScalar(uint16_t* dst, ptrdiff_t dstPitch, const uint32_t* src, ptrdiff_t srcPitch,
-                        const AlphaRun* runs, const uint32_t* starts, int rows, int lo, int hi, uint8_t opacity) {
-    for (int r = 0; r < rows; ++r, dst += dstPitch, src += srcPitch)
-        BlendRunsScalar(dst, src, runs + starts[r], runs + starts[r + 1], lo, hi, opacity);
-}
-
-constexpr BlitKernels kScalar = {"scalar",           BlendRowScalar,       BlendRowAlphaScalar,
-                                 CopyRowOpaqueScalar, BlendRowOpaqueScalar, FillRowScalar,
-                                 DoubleRowScalar,     BlendRunsScalar,      BlendRunRowsScalar};
+constexpr BlitKernels kPlain = kernels::RowKernels<Plain>::Table("scalar");
 
 }  // namespace
 
-const BlitKernels& ScalarKernels() { return kScalar; }
+const BlitKernels& ScalarKernels() { return kPlain; }
 
 const BlitKernels& Kernels() {
     static const BlitKernels* chosen = [] {
         if (const BlitKernels* k = Avx2Kernels()) return k;
         if (const BlitKernels* k = Sse2Kernels()) return k;
-        return &kScalar;
+        return &kPlain;
     }();
     return *chosen;
 }

@@ -1,14 +1,27 @@
 #pragma once
-// The row kernels under every blit, in one table per instruction set: plain
-// C++ (the reference), SSE2 (the x86-64 baseline) and AVX2 (chosen at run
-// time when the CPU has it). Every table gives exactly the pixels of
-// BlendPixel; only the speed differs. n <= 0 does nothing.
+// The row kernels under every blit, in one table per instruction set: one
+// pixel at a time (the plain loops), SSE2 (the x86-64 baseline) and AVX2
+// (chosen at run time when the CPU has it). Every table gives exactly the
+// pixels of BlendPixel; only the speed differs. n <= 0 does nothing.
 #include <cstddef>
 #include <cstdint>
 
 namespace plat {
 
 struct AlphaRun;
+
+// A compacted picture's rows (see AlphaRuns::Pack), from one band's first
+// row on: row r's runs are runs + starts[r] up to runs + starts[r + 1], its
+// pixels start at packed + packedStarts[r] and (for runs marked 2) at plain +
+// plainStarts[r], run after run.
+struct PackedRows {
+    const AlphaRun* runs;
+    const uint32_t* starts;
+    const uint32_t* packed;
+    const uint32_t* packedStarts;
+    const uint16_t* plain;
+    const uint32_t* plainStarts;
+};
 
 struct BlitKernels {
     const char* name;
@@ -33,6 +46,9 @@ struct BlitKernels {
     // pitches (in pixels) on, its runs are runs + starts[r] to runs + starts[r + 1].
     void (*blendRunRows)(uint16_t* dst, ptrdiff_t dstPitch, const uint32_t* src, ptrdiff_t srcPitch,
                          const AlphaRun* runs, const uint32_t* starts, int rows, int lo, int hi, uint8_t opacity);
+    // The same from a compacted picture.
+    void (*blendPackedRows)(uint16_t* dst, ptrdiff_t dstPitch, const PackedRows& src, int rows, int lo, int hi,
+                            uint8_t opacity);
 };
 
 const BlitKernels& ScalarKernels();

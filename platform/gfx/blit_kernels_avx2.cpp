@@ -45,6 +45,22 @@ struct Avx2 {
         const Vec lowByte = _mm256_set1_epi32(0xFF);
         return Pack(_mm256_and_si256(Load(s), lowByte), _mm256_and_si256(Load(s + 8), lowByte));
     }
+    static constexpr bool kMaskedLoads = true;
+    static void LoadMasked(const uint32_t* s, int from, int to, Vec* colours, Vec* alphas) {
+        const Vec lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+        auto inside = [&](int first) {
+            const Vec i = _mm256_add_epi32(lane, _mm256_set1_epi32(first));
+            return _mm256_and_si256(_mm256_cmpgt_epi32(i, _mm256_set1_epi32(from - 1)),
+                                    _mm256_cmpgt_epi32(_mm256_set1_epi32(to), i));
+        };
+        // Lanes outside [from, to) are never read, wherever s points for them.
+        const auto base = reinterpret_cast<uintptr_t>(s);
+        const Vec p0 = _mm256_maskload_epi32(reinterpret_cast<const int*>(base), inside(0));
+        const Vec p1 = _mm256_maskload_epi32(reinterpret_cast<const int*>(base + 32), inside(8));
+        *colours = Pack(_mm256_srai_epi32(p0, 16), _mm256_srai_epi32(p1, 16));
+        const Vec lowByte = _mm256_set1_epi32(0xFF);
+        *alphas = Pack(_mm256_and_si256(p0, lowByte), _mm256_and_si256(p1, lowByte));
+    }
     static Vec MulOpacity(Vec a, uint8_t opacity) {
         Vec t = _mm256_add_epi16(_mm256_mullo_epi16(a, _mm256_set1_epi16(opacity)), _mm256_set1_epi16(128));
         return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);

@@ -8,7 +8,9 @@
 // every lane); Colours and Alphas (of kLanes RGBA pixels, as 16-bit lanes);
 // MulOpacity (alpha x opacity / 255, rounded); AllZero and AllFull (every lane
 // 0 or 255); Weight (a + (a >> 7)); Blend (s over d by per-lane weights);
-// Double (each lane twice, in order, over two vectors).
+// Double (each lane twice, in order, over two vectors); kMaskedLoads, and if
+// so LoadMasked (the colours and alphas of lanes [from, to) of kLanes RGBA
+// pixels, without touching the others, which read as clear).
 #include <cstdint>
 #include <cstring>
 
@@ -59,11 +61,11 @@ struct RowKernels {
 
     // N RGBA pixels over dst[0, N) by their alpha times the opacity.
     static Vec AlphaStep(const uint16_t* dst, const uint32_t* src, uint8_t opacity) {
-        const Vec d = V::Load16(dst);
-        Vec a = V::Alphas(src);
+        return AlphaOver(V::Load16(dst), V::Colours(src), V::Alphas(src), opacity);
+    }
+    static Vec AlphaOver(Vec d, Vec colour, Vec a, uint8_t opacity) {
         if (opacity != 255) a = V::MulOpacity(a, opacity);
         if (V::AllZero(a)) return d;
-        const Vec colour = V::Colours(src);
         if (V::AllFull(a)) return colour;
         return V::Blend(d, colour, V::Weight(a));
     }
@@ -145,9 +147,69 @@ struct RowKernels {
             BlendRuns(dst, src, runs + starts[r], runs + starts[r + 1], lo, hi, opacity);
     }
 
+    // A mixed run of a compacted picture: its pixels lie run after run, not
+    // beside their neighbours in the row, so a run shorter than a step reads
+    // only its own pixels, by masked loads where the CPU has them; the step's
+    // other lanes are clear and leave dst as it is. row and width bound the
+    // destination the step may cover.
+    static void BlendShortOrNot(uint16_t* d, const uint32_t* px, int n, uint16_t* row, int width, uint8_t opacity) {
+        if constexpr (V::kMaskedLoads) {
+            if (n < N) {
+                Vec colour, a;
+                if (d + N <= row + width) {
+                    V::LoadMasked(px, 0, n, &colour, &a);
+                    V::Store16(d, AlphaOver(V::Load16(d), colour, a, opacity));
+                    return;
+                }
+                if (d + n - N >= row) {
+                    V::LoadMasked(px + n - N, N - n, N, &colour, &a);
+                    V::Store16(d + n - N, AlphaOver(V::Load16(d + n - N), colour, a, opacity));
+                    return;
+                }
+            }
+        }
+        BlendRowAlpha(d, px, n, opacity);
+    }
+
+    // The pixels of a compacted picture lie run after run, not beside their
+    // neighbours in the row.
+    static void BlendPackedRows(uint16_t* dst, ptrdiff_t dstPitch, const PackedRows& src, int rows, int lo, int hi,
+                                uint8_t opacity) {
+        for (int r = 0; r < rows; ++r, dst += dstPitch) {
+            const uint32_t* p = src.packed + src.packedStarts[r];
+            const uint16_t* q = src.plain + src.plainStarts[r];
+            const AlphaRun* last = src.runs + src.starts[r + 1];
+            for (const AlphaRun* run = src.runs + src.starts[r]; run != last && run->begin < hi; ++run) {
+                const int n = run->end - run->begin;
+                if (run->end > lo) {
+                    const int b = run->begin > lo ? run->begin : lo, e = run->end < hi ? run->end : hi;
+                    const int skip = b - run->begin;
+                    uint16_t* d = dst + (b - lo);
+                    if (run->opaque == 2) {
+                        if (opacity == 255)
+                            std::memcpy(d, q + skip, static_cast<size_t>(e - b) * sizeof(uint16_t));
+                        else
+                            BlendRow(d, q + skip, e - b, opacity);
+                    } else if (run->opaque) {
+                        if (opacity == 255)
+                            CopyRowOpaque(d, p + skip, e - b);
+                        else
+                            BlendRowOpaque(d, p + skip, e - b, opacity);
+                    } else {
+                        BlendShortOrNot(d, p + skip, e - b, d - (b - lo), hi - lo, opacity);
+                    }
+                }
+                if (run->opaque == 2)
+                    q += n;
+                else
+                    p += n;
+            }
+        }
+    }
+
     static constexpr BlitKernels Table(const char* name) {
-        return {name, BlendRow, BlendRowAlpha, CopyRowOpaque, BlendRowOpaque, FillRow, DoubleRow, BlendRuns,
-                BlendRunRows};
+        return {name,      BlendRow,  BlendRowAlpha, CopyRowOpaque, BlendRowOpaque,
+                FillRow,   DoubleRow, BlendRuns,     BlendRunRows,  BlendPackedRows};
     }
 };
 

@@ -12,6 +12,7 @@ namespace {
 
 struct Sse2 {
     static constexpr int kLanes = 8;
+    static constexpr bool kMaskedLoads = false;
     using Vec = __m128i;
 
     static Vec Load(const void* p) { return _mm_loadu_si128(static_cast<const __m128i*>(p)); }

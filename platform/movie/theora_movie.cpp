@@ -20,20 +20,54 @@ constexpr uint64_t kMaxFramesPerSecond = 120;
 
 int RoundUpToBlock(int side) { return (side + 15) & ~15; }
 
-uint8_t Clamp255(int v) { return static_cast<uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v); }
+// Studio-range Y'CbCr (what Theora's colour spaces use) to RGB565 by
+// tables: the products, and the clamped channels already shifted into their
+// RGB565 fields.
+class YcbcrTables {
+public:
+    static const YcbcrTables& Get() {
+        static const YcbcrTables tables;
+        return tables;
+    }
+    int Luma(int y) const { return luma_[y]; }
+    int RedTerm(int cr) const { return red_[cr]; }
+    int GreenTerm(int cb, int cr) const { return greenCb_[cb] + greenCr_[cr]; }
+    int BlueTerm(int cb) const { return blue_[cb]; }
+    uint16_t Pixel(int c, int red, int green, int blue) const {
+        return static_cast<uint16_t>(redField_[((c + red) >> 8) + kBelow] | greenField_[((c + green) >> 8) + kBelow] |
+                                     blueField_[((c + blue) >> 8) + kBelow]);
+    }
 
-// Studio-range Y'CbCr (ITU-R BT.601, what Theora's colour spaces use) to
-// RGB565.
-uint16_t ToRgb565(int y, int cb, int cr) {
-    int c = 298 * (y - 16) + 128;
-    int d = cb - 128, e = cr - 128;
-    uint8_t r = Clamp255((c + 409 * e) >> 8);
-    uint8_t g = Clamp255((c - 100 * d - 208 * e) >> 8);
-    uint8_t b = Clamp255((c + 516 * d) >> 8);
-    return static_cast<uint16_t>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
-}
+private:
+    // (c + term) >> 8 lies within [-kBelow, kAbove) for every y, cb and cr.
+    static constexpr int kBelow = 320, kAbove = 576;
+
+    YcbcrTables() {
+        for (int v = 0; v < 256; ++v) {
+            luma_[v] = 298 * (v - 16) + 128;
+            red_[v] = 409 * (v - 128);
+            greenCb_[v] = -100 * (v - 128);
+            greenCr_[v] = -208 * (v - 128);
+            blue_[v] = 516 * (v - 128);
+        }
+        for (int i = 0; i < kBelow + kAbove; ++i) {
+            const int v = i - kBelow, clamped = v < 0 ? 0 : v > 255 ? 255 : v;
+            redField_[i] = static_cast<uint16_t>((clamped >> 3) << 11);
+            greenField_[i] = static_cast<uint16_t>((clamped >> 2) << 5);
+            blueField_[i] = static_cast<uint16_t>(clamped >> 3);
+        }
+    }
+
+    int luma_[256], red_[256], greenCb_[256], greenCr_[256], blue_[256];
+    uint16_t redField_[kBelow + kAbove], greenField_[kBelow + kAbove], blueField_[kBelow + kAbove];
+};
 
 }  // namespace
+
+uint16_t YcbcrToRgb565(int y, int cb, int cr) {
+    const YcbcrTables& t = YcbcrTables::Get();
+    return t.Pixel(t.Luma(y), t.RedTerm(cr), t.GreenTerm(cb, cr), t.BlueTerm(cb));
+}
 
 struct TheoraMovie::State {
     ogg_sync_state sync;
@@ -263,15 +297,24 @@ bool TheoraMovie::ConvertCurrent() {
             chroma.stride < chroma.width)
             return false;
     }
+    const YcbcrTables& t = YcbcrTables::Get();
     for (int y = 0; y < height_; ++y) {
         const int sy = top + y;
         const uint8_t* yRow = luma.data + static_cast<ptrdiff_t>(sy) * luma.stride;
         const uint8_t* cbRow = planes[1].data + static_cast<ptrdiff_t>(sy >> ydec) * planes[1].stride;
         const uint8_t* crRow = planes[2].data + static_cast<ptrdiff_t>(sy >> ydec) * planes[2].stride;
         uint16_t* out = picture_.data() + static_cast<size_t>(y) * width_;
+        // The chroma terms change only with the chroma sample.
+        int last = -1, red = 0, green = 0, blue = 0;
         for (int x = 0; x < width_; ++x) {
-            const int sx = left + x;
-            out[x] = ToRgb565(yRow[sx], cbRow[sx >> xdec], crRow[sx >> xdec]);
+            const int sx = left + x, cx = sx >> xdec;
+            if (cx != last) {
+                red = t.RedTerm(crRow[cx]);
+                green = t.GreenTerm(cbRow[cx], crRow[cx]);
+                blue = t.BlueTerm(cbRow[cx]);
+                last = cx;
+            }
+            out[x] = t.Pixel(t.Luma(yRow[sx]), red, green, blue);
         }
     }
     return true;

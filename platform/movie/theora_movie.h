@@ -15,6 +15,10 @@ namespace plat {
 // Files larger than this are not movies we play.
 inline constexpr size_t kMaxMovieBytes = size_t{64} << 20;
 
+// One studio-range Y'CbCr sample (ITU-R BT.601) as RGB565: each channel
+// (298 (y - 16) + 128 + chroma term) >> 8, clamped to 0..255 and truncated.
+uint16_t YcbcrToRgb565(int y, int cb, int cr);
+
 class TheoraMovie {
 public:
     TheoraMovie();

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "platform/os/clock.h"
+#include "platform/os/paths.h"
 #include "platform/sound/mixer.h"
 #include "platform/sound/sound_output.h"
 
@@ -91,12 +92,16 @@ FSOUND_SAMPLE* FSOUND_Sample_Load(int index, const char* path, unsigned, int, in
         Call call;
         if (!g_initialised || index != FSOUND_UNMANAGED || !path) return nullptr;
     }
-    // Decoding takes a while; the device keeps playing meanwhile.
+    // Only whether the file is there: the decoder reads its header next, and
+    // the sound itself when a device first plays it.
+    if (!plat::FileReadable(path)) return nullptr;
     auto* sample = new FSOUND_SAMPLE();
-    if (!plat::sound::DecodeFile(path, sample->data)) {
-        delete sample;
-        return nullptr;
-    }
+    sample->path = path;
+    static uint64_t lastId = 0;
+    Call call;
+    sample->id = ++lastId;
+    call.mixer.samples[sample] = sample->id;
+    plat::sound::QueueHeader(sample);
     return sample;
 }
 
@@ -106,6 +111,7 @@ void FSOUND_Sample_Free(FSOUND_SAMPLE* sample) {
         Call call;
         for (Channel& c : call.mixer.channels)
             if (c.sample == sample) call.mixer.StopChannel(c);
+        call.mixer.samples.erase(sample);
     }
     delete sample;
 }
@@ -120,7 +126,9 @@ bool FSOUND_Sample_SetMode(FSOUND_SAMPLE* sample, unsigned mode) {
 int FSOUND_PlaySound(int channel, FSOUND_SAMPLE* sample) {
     if (!sample) return -1;
     Call call;
-    if (!g_initialised) return -1;
+    if (!g_initialised || !plat::sound::EnsureHeader(sample)) return -1;
+    // The silent mixer needs only the length, which the header gave.
+    if (g_device) plat::sound::QueueDecode(sample);
     g_latestChannel = call.mixer.Start(channel, sample, nullptr);
     return g_latestChannel;
 }
@@ -343,12 +351,27 @@ std::vector<int> SongVolumes() {
 
 void MixForTest(int16_t* out, int frames) {
     if (frames <= 0) return;
+    {
+        // What a device would have had read by now.
+        Call call;
+        for (Channel& c : call.mixer.channels)
+            if (c.sample) QueueDecode(c.sample);
+    }
+    FinishDecodes();
     Call call;
     if (g_device) {
         std::fill(out, out + frames * 2, int16_t(0));
         return;
     }
     call.mixer.Mix(out, frames);
+}
+
+int DecodedSamples() {
+    FinishDecodes();
+    Call call;
+    int n = 0;
+    for (const auto& [sample, id] : call.mixer.samples) n += sample->state == FSOUND_SAMPLE::State::Decoded;
+    return n;
 }
 
 }  // namespace sound

@@ -5,7 +5,7 @@
 // selected it (platform/sound/sound_output.h); otherwise (and when no device
 // opens) the mixer is silent
 // but still tracks every channel, volume and position against the clock
-// service, so a sound "plays" for exactly its decoded length.
+// service, so a sound "plays" for exactly the length its file declares.
 //
 // Handles are opaque. A channel number carries a generation: once the sound on
 // it has ended and the channel has been handed out again, calls with the old
@@ -35,16 +35,20 @@ bool FSOUND_Init(int mixRate, int maxChannels, unsigned flags);
 // callers, who free them as usual.
 void FSOUND_Close();
 
-// Decodes the whole file into memory; nullptr when the library is not started
-// or the file cannot be decoded. index must be FSOUND_UNMANAGED; mode, offset
-// and length are not used (0 is the default mode).
+// A sound held whole in memory; nullptr when the library is not started or
+// the file's header does not describe a sound it can play. Only the header is
+// read here: the sound itself is decoded on its first play through a device,
+// on a thread of this library, and plays (from its start) once it is in. The
+// silent mixer never decodes: it needs only the length. index must be
+// FSOUND_UNMANAGED; mode, offset and length are not used (0 is the default
+// mode).
 FSOUND_SAMPLE* FSOUND_Sample_Load(int index, const char* path, unsigned mode, int offset, int length);
 void FSOUND_Sample_Free(FSOUND_SAMPLE* sample);
 // FSOUND_LOOP_OFF or FSOUND_LOOP_NORMAL, taken by the plays that follow.
 bool FSOUND_Sample_SetMode(FSOUND_SAMPLE* sample, unsigned mode);
 // Starts the sample at full volume on FSOUND_FREE (any free channel) or on the
 // channel index given (whatever played there stops). The channel number, or -1
-// when no channel is free or nothing can play.
+// when no channel is free or nothing can play (a sample whose decoding failed).
 int FSOUND_PlaySound(int channel, FSOUND_SAMPLE* sample);
 bool FSOUND_StopSound(int channel);  // a channel number or FSOUND_ALL
 // Volume 0-255 (clamped); false for a stale or unknown channel.
@@ -100,9 +104,13 @@ int LatestChannel();
 // The master volumes of the loaded tracker songs, in load order.
 std::vector<int> SongVolumes();
 // Mixes frames of 44100 Hz interleaved stereo into out (2 x frames values),
-// moving every channel on as the device would. Only for the silent backend,
-// whose output is otherwise thrown away; with a device open it gives silence.
+// moving every channel on as the device would, its samples decoded first as
+// a device would have had them. Only for the silent backend, whose output is
+// otherwise thrown away; with a device open it gives silence.
 void MixForTest(int16_t* out, int frames);
+// Waits for the decodes asked for so far; then, how many loaded samples hold
+// their decoded sound.
+int DecodedSamples();
 }  // namespace sound
 
 }  // namespace plat

@@ -71,6 +71,30 @@ int Mixer::Start(int channelArg, FSOUND_SAMPLE* sample, FSOUND_STREAM* stream) {
     return NumberOf(*c);
 }
 
+void Mixer::TakeDecoded(FSOUND_SAMPLE* sample, uint64_t id, bool headerOnly, bool ok, PcmData&& data) {
+    auto it = samples.find(sample);
+    if (it == samples.end() || it->second != id) return;
+    using State = FSOUND_SAMPLE::State;
+    if (headerOnly) {
+        // A play may have read it first.
+        if (sample->state != State::Pending) return;
+        if (ok) sample->data = std::move(data);
+        sample->state = ok ? State::Header : State::Failed;
+        return;
+    }
+    if (sample->state != State::Queued) return;
+    if (!ok) {
+        sample->state = FSOUND_SAMPLE::State::Failed;
+        for (Channel& c : channels)
+            if (c.sample == sample) StopChannel(c);
+        return;
+    }
+    sample->data = std::move(data);
+    sample->state = FSOUND_SAMPLE::State::Decoded;
+    for (Channel& c : channels)
+        if (c.sample == sample) c.length = sample->data.frames;
+}
+
 void Mixer::StopChannel(Channel& c) {
     c.sample = nullptr;
     c.stream = nullptr;
@@ -101,6 +125,8 @@ void Mixer::Skip(int64_t frames) {
 }
 
 void Mixer::MixChannel(Channel& c, float* acc, int frames) {
+    // A sample still being read waits at its start, silent.
+    if (c.sample && c.sample->state != FSOUND_SAMPLE::State::Decoded) return;
     float gain = c.volume / 255.0f;
     if (c.sample) gain *= sfxMaster / 255.0f;
     for (int n = 0; n < frames; ++n) {

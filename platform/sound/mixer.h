@@ -6,14 +6,24 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/sound/fsound.h"
 #include "platform/sound/sources.h"
 
+// A sample's file is read in two steps on the decoder's thread: its header
+// (channels, rate and frames) soon after loading, the sound itself when it is
+// first played through a device. The silent mixer needs only the header. A
+// play that comes before the header was read reads it there and then.
 struct FSOUND_SAMPLE {
+    enum class State { Pending, Header, Queued, Decoded, Failed };
     plat::sound::PcmData data;
     unsigned mode = FSOUND_LOOP_OFF;
+    std::string path;
+    State state = State::Pending;
+    uint64_t id = 0;  // tells a freed sample from a new one at the same address
 };
 
 struct FSOUND_STREAM {
@@ -55,6 +65,15 @@ public:
     Channel channels[kChannelCount];
     std::vector<FMUSIC_MODULE*> songs;
     int sfxMaster = 255;
+    // The samples alive, by their id, so that a decode finishing after its
+    // sample was freed lands nowhere.
+    std::unordered_map<FSOUND_SAMPLE*, uint64_t> samples;
+
+    // What the decoder read for a sample that is still alive and still
+    // waiting for it: the header (pcm empty) or the whole sound, whose real
+    // length the channels playing it take (a file can decode shorter than it
+    // declares).
+    void TakeDecoded(FSOUND_SAMPLE* sample, uint64_t id, bool headerOnly, bool ok, PcmData&& data);
 
     // The channel a number names now, or nullptr (unknown, stale, or free).
     Channel* Find(int number);
@@ -80,5 +99,17 @@ private:
 
 // The one mixer.
 Mixer& GetMixer();
+
+// Asks the decoder thread to read a new sample's header, or a sample's whole
+// sound (State::Queued). Call with the mixer's lock held; the decoder takes
+// it only to hand the result over.
+void QueueHeader(FSOUND_SAMPLE* sample);
+void QueueDecode(FSOUND_SAMPLE* sample);
+// Reads a pending header at once. Call with the mixer's lock held. False when
+// the sample cannot play (State::Failed).
+bool EnsureHeader(FSOUND_SAMPLE* sample);
+// Reads every queued sample at once on the calling thread, for tests that
+// mix by hand. Call without the lock.
+void FinishDecodes();
 
 }  // namespace plat::sound

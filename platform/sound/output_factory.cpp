@@ -15,4 +15,8 @@ std::unique_ptr<SoundOutput> CreateSoundOutput() {
     return std::make_unique<sound::SilentSoundOutput>();
 }
 
+void PrepareSoundOutput() {
+    if (g_kind == SoundOutputKind::Sdl) sound::SdlSoundOutput::Prepare();
+}
+
 }  // namespace plat

@@ -17,6 +17,11 @@ void Pull(void*, Uint8* stream, int bytes) {
 
 SdlSoundOutput::~SdlSoundOutput() { Close(); }
 
+void SdlSoundOutput::Prepare() {
+    static bool prepared = false;
+    if (!prepared) prepared = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+}
+
 bool SdlSoundOutput::Open() {
     if (deviceId_) return true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;

@@ -14,6 +14,9 @@ public:
     ~SdlSoundOutput() override;
     bool Open() override;
     void Close() override;
+    // Brings SDL's audio driver up once for the whole run, which is most of
+    // the time an open takes.
+    static void Prepare();
 
 private:
     uint32_t deviceId_ = 0;

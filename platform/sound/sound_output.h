@@ -28,5 +28,9 @@ void SelectSoundOutput(SoundOutputKind kind);
 SoundOutputKind SelectedSoundOutput();
 // Makes an output of the selected kind.
 std::unique_ptr<SoundOutput> CreateSoundOutput();
+// Starts now what the selected output needs that may take a while (the
+// SDL2 audio driver), so that the device opens at once when the sound
+// library starts later; the window's start spends its settling pause on it.
+void PrepareSoundOutput();
 
 }  // namespace plat

@@ -19,6 +19,20 @@ bool UsableFormat(const SF_INFO& info) {
 
 }  // namespace
 
+bool ReadHeader(const std::string& path, PcmData& out) {
+    SF_INFO info{};
+    SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
+    if (!file) return false;
+    const bool ok = UsableFormat(info) && info.frames > 0 && info.frames <= kMaxSampleFrames;
+    if (ok) {
+        out.channels = info.channels;
+        out.rate = info.samplerate;
+        out.frames = info.frames;
+    }
+    sf_close(file);
+    return ok;
+}
+
 bool DecodeFile(const std::string& path, PcmData& out) {
     SF_INFO info{};
     SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);

@@ -21,6 +21,9 @@ struct PcmData {
 // Reads the whole file; false when libsndfile cannot decode it or it holds
 // no frames, or more channels than two, or an unusable rate.
 bool DecodeFile(const std::string& path, PcmData& out);
+// The same checks on the file's header alone: its channels, rate and the
+// frames it declares into out (whose pcm stays empty).
+bool ReadHeader(const std::string& path, PcmData& out);
 
 // A file decoded in blocks, read forward and sought only when it must be.
 class StreamDecoder {

@@ -94,8 +94,13 @@ int32_t SdlWindowBackend::Init() {
 
 int32_t SdlWindowBackend::CreateWindow(const char* title, const char* iconPath) {
     if (!initialised_) return kWindowFailure;
+    // Made for OpenGL, which the renderer most likely uses: otherwise SDL
+    // makes the window a second time when the renderer opens.
+    const Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_INPUT_FOCUS;
     window_ = SDL_CreateWindow(title ? title : "", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 800, 600,
-                               SDL_WINDOW_SHOWN | SDL_WINDOW_INPUT_FOCUS);
+                               flags | SDL_WINDOW_OPENGL);
+    if (!window_)
+        window_ = SDL_CreateWindow(title ? title : "", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 800, 600, flags);
     if (!window_) return Fail();
     Rgba8Picture icon = ReadIcon(iconPath);
     if (!icon.pixels.empty()) {

@@ -241,6 +241,9 @@ void COrchardPuzzle::OnComplete() { CTipManager::GetInstance().Queue(kTipOrchard
 int COrchardPuzzle::FindItemAt(CVillager* villager, int x, int y) {
     if (!villager || !landed_) return -1;
     const int64_t dx = int64_t{x} - fruitX_, dy = int64_t{y} - fruitY_;
+    // A loaded fruit point can lie anywhere an int reaches: far off on
+    // either axis is out of reach before anything is squared.
+    if (dx <= -40 || dx >= 40 || dy <= -40 || dy >= 40) return -1;
     if (dx * dx + dy * dy >= 1600) return -1;
     if (villager->GetIdentity().IsChild()) {
         villager->ClearActions();

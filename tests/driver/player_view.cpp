@@ -114,7 +114,7 @@ void DumpStoryAndRoster(std::ostream& out) {
     const CStoryPlayer& story = CStoryPlayer::GetInstance();
     out << "story sequence " << story.GetSequence() << " page " << story.GetPage() << "\n";
     const CRosterOfTheDead& roster = CRosterOfTheDead::GetInstance();
-    out << "roster records " << roster.CountRecords() << " graves " << roster.CountGraves() << "\n";
+    out << "dead_roster records " << roster.CountRecords() << " graves " << roster.CountGraves() << "\n";
     for (int i = 0; i < CRosterOfTheDead::kRecords; ++i) {
         const CDeadVillagerRecord* r = roster.GetRecord(i);
         if (!r || !r->IsUsed()) continue;

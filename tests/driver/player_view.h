@@ -18,7 +18,7 @@ void DumpDialog(std::ostream& out);
 // "villager_body SLOT feet X,Y scale S chief C pregnant P sick S held H job J
 // effects E,E" for every slot in use (effects "-" for none).
 void DumpVillagerBodies(std::ostream& out);
-// "story sequence S page P", "roster records N graves G" and
+// "story sequence S page P", "dead_roster records N graves G" and
 // "dead I NAME age A cause C" per record.
 void DumpStoryAndRoster(std::ostream& out);
 // All of the above.

@@ -114,6 +114,11 @@ TEST_F(PictureTest, TiledGridAssemblesItsSheetFromTileFiles) {
     Png("sheet01.png", 40, 15, colour(0, 1));
     Png("sheet11.png", 20, 15, colour(1, 1));
     ruaImageGrid grid("sheet", ".png", 2, 2, 6, 3);  // frames of 10 x 15
+    // Decoded side by side, logged in order.
+    EXPECT_EQ(Log(), " Loading Graphic -> sheet00.png\n - Success!\n\n"
+                     " Loading Graphic -> sheet10.png\n - Success!\n\n"
+                     " Loading Graphic -> sheet01.png\n - Success!\n\n"
+                     " Loading Graphic -> sheet11.png\n - Success!\n\n");
     EXPECT_TRUE(grid.IsTiled());
     EXPECT_EQ(grid.GetFrameWidth(), 10);
     EXPECT_EQ(grid.GetFrameHeight(), 15);

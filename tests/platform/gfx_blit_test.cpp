@@ -218,58 +218,71 @@ TEST(GfxBlit, AlphaBlitsByRunsMatchThePixelLoop) {
         int band, opacity;
     };
     const Cut cuts[] = {{0, 255}, {0, 200}, {0, 1}, {40, 255}, {40, 200}, {17, 255}, {17, 1}, {150, 255}};
-    for (bool longOpaque : {false, true}) {
-        const int w = longOpaque ? 400 : 120;
-        SurfaceRGBA src = RunPatterns(w, 9, 3, longOpaque);
-        const Surface16 base = Noise16(w - 20, 12, 4);
-        for (Cut c : cuts) {
-            src.SetRunBandWidth(c.band);
-            const uint8_t opacity = static_cast<uint8_t>(c.opacity);
-            for (int left = 0; left < w; left += 7)
-                for (int width : {1, 5, 8, 13, 40, 120, 400})
-                    for (int x : {-30, 0, 9, 70}) {
-                        Surface16 got = base, want = base;
-                        plat::BlitAlpha(got, x, 2, src, {left, 0, left + width, 9}, opacity);
-                        for (int sy = 0; sy < 9; ++sy)
-                            for (int sx = left; sx < std::min(left + width, w); ++sx) {
-                                const int dx = x + sx - left, dy = 2 + sy;
-                                if (dx < 0 || dx >= base.Width() || dy >= 12) continue;
-                                uint16_t& p = want.Row(dy)[dx];
-                                p = AlphaOver(p, src.Row(sy)[sx], opacity);
-                            }
-                        ASSERT_TRUE(SameSurface(got, want)) << "w " << w << " band " << c.band << " op " << c.opacity
-                                                            << " left " << left << " w " << width << " x " << x;
-                    }
+    for (bool longOpaque : {false, true})
+        for (bool compact : {false, true}) {
+            const int w = longOpaque ? 400 : 120;
+            const SurfaceRGBA pixels = RunPatterns(w, 9, 3, longOpaque);
+            const Surface16 base = Noise16(w - 20, 12, 4);
+            for (Cut c : cuts) {
+                // A compacted picture keeps only its runs' pixels (the long
+                // opaque ones as plain colours): the blits read those.
+                SurfaceRGBA src = pixels;
+                src.SetRunBandWidth(c.band);
+                if (compact) src.Compact();
+                const uint8_t opacity = static_cast<uint8_t>(c.opacity);
+                for (int left = 0; left < w; left += 7)
+                    for (int width : {1, 5, 8, 13, 40, 120, 400})
+                        for (int x : {-30, 0, 9, 70}) {
+                            Surface16 got = base, want = base;
+                            plat::BlitAlpha(got, x, 2, src, {left, 0, left + width, 9}, opacity);
+                            for (int sy = 0; sy < 9; ++sy)
+                                for (int sx = left; sx < std::min(left + width, w); ++sx) {
+                                    const int dx = x + sx - left, dy = 2 + sy;
+                                    if (dx < 0 || dx >= base.Width() || dy >= 12) continue;
+                                    uint16_t& p = want.Row(dy)[dx];
+                                    p = AlphaOver(p, pixels.Row(sy)[sx], opacity);
+                                }
+                            ASSERT_TRUE(SameSurface(got, want))
+                                << "w " << w << " compact " << compact << " band " << c.band << " op " << c.opacity
+                                << " left " << left << " w " << width << " x " << x;
+                        }
+                EXPECT_EQ(src.IsCompact(), compact);
+            }
         }
-    }
 }
 
 // Scaled, the runs are mapped onto the destination columns: shrinking
 // squeezes gaps and opaque stretches together, enlarging repeats rows.
 TEST(GfxBlit, ScaledAlphaBlitsByRunsMatchThePixelLoop) {
-    SurfaceRGBA src = RunPatterns(120, 9, 5);
+    const SurfaceRGBA pixels = RunPatterns(120, 9, 5);
     const Surface16 base = Noise16(160, 30, 6);
     const Rect dests[] = {{0, 0, 37, 5},    {0, 0, 15, 9},     {3, 0, 27, 9},  {0, 0, 52, 9},
                           {-20, 2, 140, 20}, {10, 0, 250, 29}, {5, 1, 65, 10}, {150, 0, 170, 9}};
     const Rect sources[] = {{0, 0, 120, 9}, {13, 2, 77, 8}};
     for (int band : {0, 40})
-        for (int opacity : {255, 130})
-            for (const Rect& d : dests)
-                for (const Rect& sr : sources) {
-                    src.SetRunBandWidth(band);
-                    Surface16 got = base, want = base;
-                    plat::StretchBlitAlpha(got, d, src, sr, static_cast<uint8_t>(opacity));
-                    const int64_t dw = d.Width(), dh = d.Height(), sw = sr.Width(), sh = sr.Height();
-                    for (int y = std::max(d.top, 0); y < std::min(d.bottom, 30); ++y)
-                        for (int x = std::max(d.left, 0); x < std::min(d.right, 160); ++x) {
-                            const int64_t sx = sr.left + (2 * (x - d.left) + 1) * sw / (2 * dw);
-                            const int64_t sy = sr.top + (2 * (y - d.top) + 1) * sh / (2 * dh);
-                            uint16_t& p = want.Row(y)[x];
-                            p = AlphaOver(p, src.Row(static_cast<int>(sy))[sx], static_cast<uint8_t>(opacity));
-                        }
-                    ASSERT_TRUE(SameSurface(got, want)) << "band " << band << " op " << opacity << " dest "
-                                                        << d.left << "," << d.right << " src " << sr.left;
-                }
+        for (bool compact : {false, true}) {
+            SurfaceRGBA src = pixels;
+            src.SetRunBandWidth(band);
+            if (compact) src.Compact();
+            for (int opacity : {255, 130})
+                for (const Rect& d : dests)
+                    for (const Rect& sr : sources) {
+                        Surface16 got = base, want = base;
+                        plat::StretchBlitAlpha(got, d, src, sr, static_cast<uint8_t>(opacity));
+                        const int64_t dw = d.Width(), dh = d.Height(), sw = sr.Width(), sh = sr.Height();
+                        for (int y = std::max(d.top, 0); y < std::min(d.bottom, 30); ++y)
+                            for (int x = std::max(d.left, 0); x < std::min(d.right, 160); ++x) {
+                                const int64_t sx = sr.left + (2 * (x - d.left) + 1) * sw / (2 * dw);
+                                const int64_t sy = sr.top + (2 * (y - d.top) + 1) * sh / (2 * dh);
+                                uint16_t& p = want.Row(y)[x];
+                                p = AlphaOver(p, pixels.Row(static_cast<int>(sy))[sx], static_cast<uint8_t>(opacity));
+                            }
+                        ASSERT_TRUE(SameSurface(got, want)) << "band " << band << " compact " << compact << " op "
+                                                            << opacity << " dest " << d.left << "," << d.right
+                                                            << " src " << sr.left;
+                    }
+            EXPECT_EQ(src.IsCompact(), compact);
+        }
 }
 
 // Stretching to exactly twice the width takes each source pixel twice in
@@ -291,6 +304,36 @@ TEST(GfxBlit, StretchToTwiceTheWidthSamplesAsTheMapping) {
                 }
             EXPECT_TRUE(SameSurface(got, want)) << d.left << " op " << opacity;
         }
+}
+
+// A compacted picture answers for every pixel as the whole one did, and
+// brings its rows back when they are asked for.
+TEST(GfxBlit, ACompactedPictureKeepsEveryPixelItHad) {
+    const SurfaceRGBA pixels = RunPatterns(300, 9, 7, true);
+    SurfaceRGBA src = pixels;
+    src.SetRunBandWidth(70);
+    src.Compact();
+    ASSERT_TRUE(src.IsCompact());
+    std::vector<uint32_t> scratch(300, 0xDEADBEEF);
+    for (int y = 0; y < 9; ++y) {
+        const uint32_t* row = src.RowSpan(y, 13, 290, scratch.data());
+        for (int x = 0; x < 300; ++x) {
+            // Only where the alpha is 0 may the colour be dropped.
+            const uint32_t want = pixels.Row(y)[x], got = src.At(x, y);
+            ASSERT_EQ(SurfaceRGBA::AlphaOf(got), SurfaceRGBA::AlphaOf(want)) << x << "," << y;
+            if (SurfaceRGBA::AlphaOf(want)) ASSERT_EQ(got, want) << x << "," << y;
+            if (x >= 13 && x < 290) ASSERT_EQ(row[x], got) << x << "," << y;
+        }
+    }
+    ASSERT_TRUE(src.IsCompact());
+    const SurfaceRGBA& whole = src;
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 300; ++x) {
+            const uint32_t want = pixels.Row(y)[x], got = whole.Row(y)[x];
+            ASSERT_EQ(SurfaceRGBA::AlphaOf(got), SurfaceRGBA::AlphaOf(want)) << x << "," << y;
+            if (SurfaceRGBA::AlphaOf(want)) ASSERT_EQ(got, want) << x << "," << y;
+        }
+    EXPECT_FALSE(src.IsCompact());
 }
 
 // Runs are built from the pixels when first needed; writing the pixels
@@ -373,6 +416,28 @@ void ExpectKernelsMatchThePixelBlend(const plat::BlitKernels& k) {
                             want.Row(y)[x] = AlphaOver(want.Row(y)[x], src.Row(y)[x], static_cast<uint8_t>(op));
                     ASSERT_TRUE(SameSurface(got, want))
                         << k.name << " band " << band << " op " << op << " lo " << lo << " hi " << hi;
+                }
+        }
+
+    // The same rows compacted: pixels run after run, long opaque runs plain.
+    const SurfaceRGBA pixels = RunPatterns(300, 12, 13, true);
+    const Surface16 wide = Noise16(300, 12, 14);
+    for (int band : {0, 70})
+        for (int op : {255, 90}) {
+            SurfaceRGBA packed = pixels;
+            packed.SetRunBandWidth(band);
+            packed.Compact();
+            const int bandWidth = static_cast<const SurfaceRGBA&>(packed).Runs().BandWidth();
+            for (int lo = 0; lo < 300; lo += 11)
+                for (int hi = lo + 1; hi <= std::min(300, (lo / bandWidth + 1) * bandWidth); hi += 6) {
+                    Surface16 got = wide, want = wide;
+                    k.blendPackedRows(got.Row(0) + lo, got.Pitch(), packed.Packed(lo / bandWidth, 0), 12, lo, hi,
+                                      static_cast<uint8_t>(op));
+                    for (int y = 0; y < 12; ++y)
+                        for (int x = lo; x < hi; ++x)
+                            want.Row(y)[x] = AlphaOver(want.Row(y)[x], pixels.Row(y)[x], static_cast<uint8_t>(op));
+                    ASSERT_TRUE(SameSurface(got, want))
+                        << k.name << " packed band " << band << " op " << op << " lo " << lo << " hi " << hi;
                 }
         }
 }

@@ -30,6 +30,21 @@ protected:
     int made = 0;
 };
 
+// The table-driven conversion against the formula, over every luma and
+// chroma value (every fifth red chroma, and the ends).
+TEST(MovieColours, TablesGiveTheFormulasPixels) {
+    auto clamp = [](int v) { return v < 0 ? 0 : v > 255 ? 255 : v; };
+    for (int y = 0; y < 256; ++y)
+        for (int cb = 0; cb < 256; ++cb)
+            for (int cr = 0; cr < 256; cr = cr == 250 ? 254 : cr == 254 ? 255 : cr + 5) {
+                const int c = 298 * (y - 16) + 128, d = cb - 128, e = cr - 128;
+                const int r = clamp((c + 409 * e) >> 8), g = clamp((c - 100 * d - 208 * e) >> 8),
+                          b = clamp((c + 516 * d) >> 8);
+                const uint16_t want = static_cast<uint16_t>((r >> 3) << 11 | (g >> 2) << 5 | b >> 3);
+                ASSERT_EQ(plat::YcbcrToRgb565(y, cb, cr), want) << y << " " << cb << " " << cr;
+            }
+}
+
 TEST_F(TheoraMovieTest, DecodesEveryFrameInOrderThenEnds) {
     const auto& colours = movie_files::ThreeColours();
     plat::TheoraMovie movie;

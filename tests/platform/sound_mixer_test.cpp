@@ -213,6 +213,18 @@ TEST_F(SoundMixer, TrackerSongPlaysToItsEndAndStops) {
     EXPECT_TRUE(FMUSIC_FreeSong(song));
 }
 
+// Loading looks only for the file; its header is read afterwards (or by the
+// first play), so a file that is no sound loads, and then never plays.
+TEST_F(SoundMixer, AFileThatIsNoSoundLoadsButNeverPlays) {
+    const std::string path = dir.Path() + "noise.wav";
+    testing_support::WriteText(path, "this is not a sound file at all");
+    FSOUND_SAMPLE* sample = FSOUND_Sample_Load(FSOUND_UNMANAGED, path.c_str(), 0, 0, 0);
+    ASSERT_NE(sample, nullptr);
+    EXPECT_EQ(FSOUND_PlaySound(FSOUND_FREE, sample), -1);
+    EXPECT_EQ(plat::sound::ActiveChannels(), 0);
+    FSOUND_Sample_Free(sample);
+}
+
 TEST(SoundLibrary, NothingLoadsOrPlaysBeforeInit) {
     TempDir dir;
     std::string path = WriteSine(dir.Path() + "tone.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 441);

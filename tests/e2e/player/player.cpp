@@ -344,9 +344,43 @@ bool Player::LookAt(int wx, int wy) {
 }
 
 bool Player::ScreenPointOf(const VillagerState& v, int* sx, int* sy) const {
-    *sx = v.x + 20 * v.scale / 100 - state_.cameraX;
-    *sy = v.y + 35 * v.scale / 100 - state_.cameraY;
-    return *sx >= kViewLeft + 50 && *sx <= kViewRight - 50 && *sy >= kViewTop + 50 && *sy <= kViewBottom - 50;
+    // The villager's body on the screen, as the game picks it: the sprite
+    // and a little above; a villager whose feet are lower stands in front.
+    struct Box {
+        int left, top, right, bottom;
+    };
+    auto box = [&](const VillagerState& o) {
+        const int w = 40 * o.scale / 100, h = 65 * o.scale / 100;
+        const int left = o.x - state_.cameraX, top = o.y - state_.cameraY - (o.IsChild() ? 18 : 14);
+        return Box{left, top, left + w, o.y - state_.cameraY + h};
+    };
+    const Box me = box(v);
+    auto inView = [](int x, int y) {
+        return x >= kViewLeft + 40 && x <= kViewRight - 40 && y >= kViewTop + 40 && y <= kViewBottom - 40;
+    };
+    *sx = (me.left + me.right) / 2;
+    *sy = (me.top + me.bottom) / 2;
+    if (!inView(*sx, *sy)) return false;
+    // A point of its own body that nobody in front covers, the middle first;
+    // the hand moves it a few pixels on, so keep clear of the edges.
+    for (int dy = 0; dy <= (me.bottom - me.top) / 2 - 3; dy += 3)
+        for (int dx = 0; dx <= (me.right - me.left) / 2 - 3; dx += 3)
+            for (int sign = 0; sign < 4; ++sign) {
+                const int x = (me.left + me.right) / 2 + (sign & 1 ? -dx : dx);
+                const int y = (me.top + me.bottom) / 2 + (sign & 2 ? -dy : dy);
+                bool covered = false;
+                for (const VillagerState& o : state_.villagers) {
+                    if (o.slot == v.slot || o.feetY < v.feetY || (o.feetY == v.feetY && o.slot < v.slot)) continue;
+                    const Box b = box(o);
+                    if (x >= b.left && x <= b.right && y >= b.top && y <= b.bottom) covered = true;
+                }
+                if (!covered) {
+                    *sx = x;
+                    *sy = y;
+                    return true;
+                }
+            }
+    return true;
 }
 
 bool Player::HoldAndSteer(int slot, const Target& target, int tolerance) {
@@ -454,7 +488,16 @@ bool Player::CarryTo(int slot, const Target& target, int tolerance) {
 
 bool Player::DropOnHotspot(int slot, int hotspot) {
     int x = 0, y = 0;
-    if (!island_.PlaceOf(hotspot, &x, &y)) return false;
+    // Some places are made during the game on an object of the island: the
+    // first fruit tree, and the herbs that a faction's research makes grow.
+    struct Grown {
+        int hotspot, object;
+    };
+    static constexpr Grown kGrown[] = {{24, 22}, {30, 43}, {31, 44}};
+    bool found = island_.PlaceOf(hotspot, &x, &y);
+    for (const Grown& g : kGrown)
+        if (!found && g.hotspot == hotspot) found = island_.PlaceOf(g.object, &x, &y, true);
+    if (!found) return false;
     return Carry(slot, x, y + 10);
 }
 

@@ -1,5 +1,7 @@
 #include "tests/e2e/player/tactics.h"
 
+#include <algorithm>
+
 namespace player {
 
 int PickAdult(const Player& p, const std::function<bool(const VillagerState&)>& filter,
@@ -62,6 +64,94 @@ int HealTheSick(Player& p) {
         p.Play(10);
     }
     return sent;
+}
+
+}  // namespace player
+
+namespace player {
+
+FireState Fire(const GameState& s) {
+    FireState f;
+    auto it = s.lines.find("fire");
+    if (it == s.lines.end()) return f;
+    const std::vector<std::string>& w = it->second;
+    f.burning = GameState::After(w, "burning") != 0;
+    f.wood = GameState::After(w, "wood") != 0;
+    f.kindling = GameState::After(w, "kindling") != 0;
+    f.left = GameState::After(w, "left");
+    f.total = GameState::After(w, "total");
+    f.water = static_cast<int>(GameState::After(w, "water"));
+    return f;
+}
+
+bool SendTo(Player& p, int slot, int place) {
+    if (slot < 0 || !p.DropOnHotspot(slot, place)) return false;
+    const VillagerState* v = p.State().Villager(slot);
+    const std::string label = v ? v->label : "";
+    p.Note("  " + (v ? v->name : std::string("?")) + " dropped on place " + std::to_string(place) + ": \"" + label +
+           "\"");
+    return v && !label.empty();
+}
+
+bool LightTheFire(Player& p) {
+    for (int round = 0; round < 12; ++round) {
+        FireState f = Fire(p.State());
+        if (f.burning) return true;
+        if (!f.wood) SendTo(p, PickAdult(p), ePlace_Firewood);
+        if (!f.kindling) SendTo(p, PickAdult(p), ePlace_Kindling);
+        p.PlayUntil([](const GameState& s) { return Fire(s).wood && Fire(s).kindling; }, 1800);
+        f = Fire(p.State());
+        if (!f.wood || !f.kindling) continue;
+        // Rain puts out the lighting: wait for dry weather.
+        p.PlayUntil([](const GameState& s) { return s.weatherKind != 2 && s.weatherKind != 3; }, 3000, 30);
+        SendTo(p, PickAdult(p), ePlace_Fireplace);
+        if (p.PlayUntil([](const GameState& s) { return Fire(s).burning; }, 1200)) {
+            p.Note("the fire burns");
+            return true;
+        }
+    }
+    return Fire(p.State()).burning;
+}
+
+bool CalmTheBees(Player& p) {
+    for (int round = 0; round < 8; ++round) {
+        if (p.State().puzzles[1] >= 1) return true;
+        if (!Fire(p.State()).burning && !LightTheFire(p)) return false;
+        SendTo(p, PickAdult(p), ePlace_BurnedTorch);
+        p.PlayUntil([](const GameState& s) { return s.puzzles[1] >= 1; }, 2400);
+    }
+    return p.State().puzzles[1] >= 1;
+}
+
+bool MakeTheFirstChief(Player& p) {
+    std::vector<int> tried;
+    for (int round = 0; round < 40; ++round) {
+        for (const VillagerState& v : p.State().villagers)
+            if (v.chief) return true;
+        // Anyone not tried yet, grown-ups first; a child may wear the robe
+        // too, and a baby only once it can walk to it.
+        int slot = PickAdult(p, [&](const VillagerState& v) {
+            return std::find(tried.begin(), tried.end(), v.slot) == tried.end();
+        });
+        if (slot < 0)
+            for (const VillagerState& v : p.State().villagers)
+                if (v.health > 0 && v.IsChild() && v.age >= 60 && !v.held &&
+                    std::find(tried.begin(), tried.end(), v.slot) == tried.end())
+                    slot = v.slot;
+        if (slot < 0) {
+            // Everyone tried: the robe waits for someone to grow into it.
+            tried.clear();
+            p.JumpClock(2 * 3600);
+            continue;
+        }
+        tried.push_back(slot);
+        SendTo(p, slot, ePlace_Amphitheatre);
+        p.PlayUntil([&](const GameState& s) {
+            const VillagerState* v = s.Villager(slot);
+            return !v || v->chief || (v->behavior != 120 && v->behavior != 121);
+        }, 1500);
+    }
+    return false;
 }
 
 }  // namespace player

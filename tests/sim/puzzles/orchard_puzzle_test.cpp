@@ -2,6 +2,7 @@
 // mound to fruit, the harvest, the rain stage and the record.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <vector>
 
 #include "engine/byte_io.h"
@@ -265,6 +266,15 @@ TEST_F(OrchardPuzzleTest, TheRecordRoundTripsAndLoadsSafely) {
         EXPECT_EQ(orchard.GetFruit(0), c.fruit0) << c.what;
     }
     EXPECT_EQ(orchard.Load(area.data(), 95), -1);
+
+    // A landed fruit read from far off the map is simply out of reach.
+    std::vector<uint8_t> far = area;
+    ByteWriter w(far.data(), far.size());
+    w.U8(5, 1);
+    w.I32(8, INT32_MIN);
+    w.I32(12, INT32_MAX);
+    ASSERT_EQ(orchard.Load(far.data(), 96), 96);
+    EXPECT_EQ(orchard.FindItemAt(Adult(0, 600, 600), INT32_MAX, INT32_MIN), -1);
 }
 
 }  // namespace
