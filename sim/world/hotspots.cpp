@@ -9,14 +9,21 @@
 #include "sim/chance.h"
 #include "sim/progress/tip_manager.h"
 #include "sim/progress/villager_effects.h"
+#include "sim/puzzles/alchemy_lab_puzzle.h"
 #include "sim/puzzles/alchemy_table.h"
 #include "sim/puzzles/aromatherapy_puzzle.h"
 #include "sim/puzzles/beehive_puzzle.h"
+#include "sim/puzzles/building_plans.h"
+#include "sim/puzzles/clutter_puzzle.h"
+#include "sim/puzzles/door_keys_puzzle.h"
 #include "sim/puzzles/fire_puzzle.h"
 #include "sim/puzzles/huts_puzzle.h"
 #include "sim/puzzles/orchard_puzzle.h"
 #include "sim/puzzles/potion_brewing.h"
+#include "sim/puzzles/princess_statue_puzzle.h"
 #include "sim/puzzles/puzzle_manager.h"
+#include "sim/puzzles/rain_lift_puzzle.h"
+#include "sim/puzzles/sun_disk_puzzle.h"
 #include "sim/puzzles/weather_dance_puzzle.h"
 #include "sim/villagers/villager.h"
 #include "sim/villagers/villager_manager.h"
@@ -42,22 +49,33 @@ enum : int {
     eBehavior_ExamineHut = 86,
     eBehavior_HarvestHoney = 107,
     eBehavior_RepairLift = 108,
+    eBehavior_RideLift = CRainLiftPuzzle::kRidingBehavior,
+    eBehavior_RepairBath = 110,
     eBehavior_DoAlchemy = 111,
     eBehavior_EmptyPot = 112,
     eBehavior_UsePotion = 113,
     eBehavior_Remark = 114,
     eBehavior_GatherHerbs = 115,
+    eBehavior_BuildScaffolding = 116,
+    eBehavior_PushStatue = CPrincessStatuePuzzle::kPushBehavior,
     eBehavior_RobeFits = 120,
     eBehavior_RobeDoesNotFit = 121,
+    eBehavior_Bathe = 122,
     eBehavior_HarvestFruit = 125,
     eBehavior_SmokingStickIdea = 126,
+    eBehavior_ClearRubble = 127,
+    eBehavior_ClearLeaves = 128,
     eBehavior_WeatherDance = 132,
     eBehavior_MagicFood = 135,
     eBehavior_PointOutRareCollectible = 137,
+    eBehavior_Drink = 144,
     eBehavior_TryToReachKey = 147,
+    eBehavior_DrawPlans = 167,
+    eBehavior_Aromatherapy = 174,
     eBehavior_LightBurners = 175,
     eBehavior_DancePoorly = 188,
     eBehavior_StudyMedicine = 189,
+    eBehavior_WaterOnFirePit = 197,
 };
 
 // The texts of the refusals and remarks.
@@ -68,8 +86,12 @@ enum : int {
     eSayNoNoFruit = 40,
     eSayAlreadyDoneToday = 42,
     eSayOnlyAdeptBuilder = 101,
+    eSayOnlyMasterBuilder = 102,
+    eSayNeedPlans = 103,
+    eSayAlreadyContainsPlans = 104,
     eSayCannotBuyClothes = 162,
     eSayRunningAway = 305,
+    eSayNotEnoughLeadership = 306,
     eSayEnoughHerbs = 333,
     eSayNeedMoreHerbs = 335,
     eSayLabInRuins = 337,
@@ -77,12 +99,18 @@ enum : int {
     eSayLeftBurnedTorch = 339,
     eSayItsRaining = 372,
     eSayRefusing = 538,
+    eSayNoRoom = 1157,
+    eSayNeedLeader = 1158,
+    eSayOnlyBuilders = 1159,
 };
 
 // The topics of the dislikes the places ask about.
 enum : int {
     eTopic_Bees = 8,
+    eTopic_Dark = 9,
+    eTopic_Caves = 10,
     eTopic_Wood = 30,
+    eTopic_Swimming = 37,
     eTopic_Fire = 50,
     eTopic_Alchemy = 62,
     eTopic_Potions = 63,
@@ -92,17 +120,25 @@ enum : int {
 // The work places a drop assigns.
 enum : int {
     eJob_Research = 4,
+    eJob_Medicine = 9,
     eJob_FirstHouse = 11,
     eJob_ClothingHut = 15,
     eJob_Honey = 21,
+    eJob_Bath = 22,
     eJob_Fruit = 23,
+    eJob_Statue = CPrincessStatuePuzzle::kChiefWork,
+    eJob_Ruins = 27,
+    eJob_Roster = 29,
 };
 
-// The timed potion effects that the food bin ends.
-enum : int { eEffect_GarlicBreath = 36, eEffect_BubbleBreath = 37 };
+// The timed potion effects that the spring, the food bin and the bath end.
+enum : int { eEffect_GarlicBreath = 36, eEffect_BubbleBreath = 37, eEffect_Crazy = 38 };
 
-enum : int { eArea_Restoration = 3, eArea_Leadership = 4 };
+enum : int { eArea_Medicine = 1, eArea_Restoration = 3, eArea_Leadership = 4 };
 
+// The stories a place starts: the one of the caves, and the end of the game.
+constexpr int kMidGameStory = 1;
+constexpr int kEndGameStory = 2;
 constexpr int kTipFirstHouseSite = 641;
 constexpr int kClothesPrice = 5000;
 // The chief and the candidates try the robe on about this point.
@@ -148,6 +184,14 @@ bool OnceADay(CVillager& v, uint32_t& rearmTime, int behavior) {
     return true;
 }
 
+// The story screen plays the story next; the game screen that took the drop
+// sees the scene change and leaves.
+void StartStory(int sequence) {
+    CGame* game = CGame::GetInstance();
+    game->SetRequestedStorySequence(sequence);
+    game->SetSceneState(eScene_Intro);
+}
+
 }  // namespace
 
 CHotspots* CHotspots::Get() { return g_installed; }
@@ -160,11 +204,11 @@ void CHotspots::Install() {
 CHotspots::CHotspots() {
     constexpr int kSouth = 6, kEast = 5, kNorth = 4;
     SetEntry(1, OnFireplace, kTowardNudgePoint);
-    SetEntry(2, nullptr /*OnBath*/, kSouth);
+    SetEntry(2, OnBath, kSouth);
     SetEntry(3, OnFirewood, kTowardNudgePoint);
     SetEntry(4, OnKindling, kTowardNudgePoint);
     SetEntry(6, OnBrokenLift, kTowardNudgePoint);
-    SetEntry(7, nullptr /*OnRainLiftPlatform*/, kTowardNudgePoint);
+    SetEntry(7, OnRainLiftPlatform, kTowardNudgePoint);
     // Herb1 to Herb5 hand out the herbs 31-35, Herb6 and Herb7 36 and 37.
     for (int bed = 0; bed < 5; ++bed) SetEntry(8 + bed, OnHerb, kSouth, 31 + bed);
     SetEntry(13, OnAlchemyPot, kTowardNudgePoint);
@@ -172,24 +216,24 @@ CHotspots::CHotspots() {
     SetEntry(15, OnFoodbin, kTowardNudgePoint);
     SetEntry(16, OnAmphitheatre, kTowardNudgePoint);
     SetEntry(17, OnBeeHive, kSouth);
-    SetEntry(18, nullptr /*OnBrokenStatue*/, kTowardNudgePoint);
-    SetEntry(19, nullptr /*OnStatuePath*/, kTowardNudgePoint);
+    SetEntry(18, OnBrokenStatue, kTowardNudgePoint);
+    SetEntry(19, OnStatuePath, kTowardNudgePoint);
     SetEntry(20, OnResearch, kTowardNudgePoint);
     for (int hut = 0; hut < 3; ++hut) SetEntry(21 + hut, OnHouseSite, kTowardNudgePoint, hut);
     SetEntry(24, OnFruitTree, kTowardNudgePoint);
-    SetEntry(25, nullptr /*OnSunDisk*/, kTowardNudgePoint);
-    SetEntry(26, nullptr /*OnRuins*/, kTowardNudgePoint);
+    SetEntry(25, OnSunDisk, kTowardNudgePoint);
+    SetEntry(26, OnRuins, kTowardNudgePoint);
     SetEntry(27, OnKeyJump, kSouth);
     SetEntry(28, OnClothingHutSite, kEast);
     SetEntry(29, Decline, kTowardNudgePoint);
     SetEntry(30, OnHerb, kSouth, 36);
     SetEntry(31, OnHerb, kSouth, 37);
     SetEntry(33, OnDivingPlatform, kTowardNudgePoint);
-    SetEntry(34, nullptr /*OnRosterOfDead*/, kSouth);
-    SetEntry(35, nullptr /*OnChalkboard*/, kSouth);
+    SetEntry(34, OnRosterOfDead, kSouth);
+    SetEntry(35, OnChalkboard, kSouth);
     SetEntry(36, OnBurnedTorch, kSouth);
     SetEntry(37, OnPathTop, kNorth);
-    SetEntry(38, nullptr /*OnNaturalSpring*/, kSouth);
+    SetEntry(38, OnNaturalSpring, kSouth);
     SetEntry(39, OnHospitalLab, kSouth);
     SetEntry(40, Decline, kTowardNudgePoint);
 }
@@ -389,8 +433,116 @@ bool CHotspots::OnKeyJump(CVillager& v, int) {
 }
 
 bool CHotspots::OnHospitalLab(CVillager& v, int) {
-    constexpr int kMedicine = 1, kJobMedicine = 9;
-    if (Level(kMedicine) >= 2) return AssignJob(v, kJobMedicine, eBehavior_StudyMedicine);
+    if (Level(eArea_Medicine) >= 2) return AssignJob(v, eJob_Medicine, eBehavior_StudyMedicine);
     if (!IsChief(v)) Confused(v, eSayConfusedTech);
     return true;
+}
+
+bool CHotspots::OnBath(CVillager& v, int) {
+    if (!IsComplete(ePuzzle_AncientBath)) {
+        if (CBuildingPlans::GetInstance().HasBathPlans()) return AssignJob(v, eJob_Bath, eBehavior_RepairBath);
+        return Remark(v, eSayNeedPlans);
+    }
+    // The water washes the madness of a potion away.
+    if (HasEffect(v, eEffect_Crazy)) v.RemoveAllTimedEffects();
+    if (!CAromatherapyPuzzle::GetInstance().AllBurnersHaveHerbs() && v.GetSkills().IsMaster(eSkill_Healing) &&
+        Level(eArea_Medicine) == 3)
+        return Start(v, eBehavior_Aromatherapy);
+    if (!v.Dislikes(eTopic_Swimming)) Start(v, eBehavior_Bathe);
+    return true;
+}
+
+bool CHotspots::OnRainLiftPlatform(CVillager& v, int) {
+    CRainLiftPuzzle& lift = CRainLiftPuzzle::GetInstance();
+    if (!lift.IsRepaired() || CVillagerManager::GetInstance().FindVillagerInBehavior(eBehavior_RideLift)) return false;
+    v.ClearActions();
+    Start(v, eBehavior_RideLift);
+    lift.OnLiftUsed(&v);
+    return true;
+}
+
+bool CHotspots::OnBrokenStatue(CVillager& v, int) {
+    CPrincessStatuePuzzle& statue = CPrincessStatuePuzzle::GetInstance();
+    if (statue.IsStatueErect()) return false;
+    if (!CBuildingPlans::GetInstance().HasStatuePlans()) return Remark(v, eSayNeedPlans);
+    if (Level(eArea_Restoration) < 3) return Confused(v, eSayConfusedTech);
+    if (statue.IsStarted()) return false;
+    if (IsChief(v)) return true;
+    return Start(v, eBehavior_BuildScaffolding);
+}
+
+bool CHotspots::OnStatuePath(CVillager& v, int) {
+    CPrincessStatuePuzzle& statue = CPrincessStatuePuzzle::GetInstance();
+    if (!statue.IsBeingPushed()) return false;
+    // The chief leads the push without a hand on the statue.
+    if (IsChief(v)) {
+        if (Level(eArea_Leadership) < 3) return Confused(v, eSayNotEnoughLeadership);
+        v.GetPhysiology().SetJob(eJob_Statue);
+        return true;
+    }
+    if (!v.GetSkills().IsTrainee(eSkill_Construction)) return Confused(v, eSayOnlyBuilders);
+    if (!statue.HasRoomForPusher()) return Confused(v, eSayNoRoom);
+    const CVillager* chief = CVillagerManager::GetInstance().GetChief();
+    if (!chief || chief->GetPhysiology().GetJob() != eJob_Statue) return Confused(v, eSayNeedLeader);
+    v.GetPhysiology().SetJob(eJob_Statue);
+    return Start(v, eBehavior_PushStatue);
+}
+
+bool CHotspots::OnChalkboard(CVillager& v, int) {
+    if (!CAlchemyLabPuzzle::GetInstance().IsRestored() || IsComplete(ePuzzle_PrincessStatue)) return false;
+    if (!v.GetSkills().IsMaster(eSkill_Construction)) return Remark(v, eSayOnlyMasterBuilder);
+    if (CBuildingPlans::GetInstance().HasAnyPlans()) return Remark(v, eSayAlreadyContainsPlans);
+    // The statue's plans, after the bath's, ask for the last restoration level.
+    if (IsComplete(ePuzzle_AncientBath) && Level(eArea_Restoration) < 3) return Confused(v, eSayConfusedTech);
+    return Start(v, eBehavior_DrawPlans);
+}
+
+bool CHotspots::OnRosterOfDead(CVillager& v, int) {
+    if (CRosterOfTheDeadPuzzle::GetInstance().IsUncovered()) return false;
+    return AssignJob(v, eJob_Roster, eBehavior_ClearLeaves);
+}
+
+bool CHotspots::OnRuins(CVillager& v, int) {
+    if (!CRuinsDigPuzzle::GetInstance().IsDugOut()) {
+        if (Level(eArea_Restoration) >= 2) return AssignJob(v, eJob_Ruins, eBehavior_ClearRubble);
+        return Confused(v, eSayConfusedTech);
+    }
+    // Into the cave: the villager goes in, unless caves or the dark scare it,
+    // and the story of what lies inside is told.
+    CVillagerManager::GetInstance().DeselectAll();
+    v.ClearActions();
+    if (!v.Dislikes(eTopic_Caves) && !v.Dislikes(eTopic_Dark)) {
+        v.PlanToHide(15);
+        v.StartNewBehavior();
+    } else {
+        RunAway(v);
+    }
+    StartStory(kMidGameStory);
+    return true;
+}
+
+bool CHotspots::OnSunDisk(CVillager& v, int) {
+    if (!IsComplete(ePuzzle_Door)) return false;
+    CSunDiskPuzzle& disk = CSunDiskPuzzle::GetInstance();
+    v.ClearActions();
+    if (disk.IsBeamOn()) {
+        // Facing the ghost in the sunbeam, the end of the story is told.
+        constexpr int kUpright = 0, kSouthWest = 2;
+        v.PlanToWait(30, kUpright, kSouthWest, kSouthWest);
+        v.StartNewBehavior();
+        CVillagerManager::GetInstance().DeselectAll();
+        StartStory(kEndGameStory);
+        return true;
+    }
+    v.PlanToBend(2);
+    v.StartNewBehavior();
+    disk.TurnDisk();
+    return true;
+}
+
+bool CHotspots::OnNaturalSpring(CVillager& v, int) {
+    if (CDoorKeysPuzzle::GetInstance().AshKeyNeedsWater()) return Start(v, eBehavior_WaterOnFirePit);
+    // A drink of spring water ends the hiccups.
+    if (HasEffect(v, eEffect_Hiccups)) v.RemoveAllTimedEffects();
+    return Start(v, eBehavior_Drink);
 }

@@ -20,6 +20,8 @@
 #include "platform/os/random.h"
 #include "screens/choose_clothes_dialog.h"
 #include "screens/game_scene.h"
+#include "screens/intro_scene.h"
+#include "screens/story_player.h"
 #include "engine/byte_io.h"
 #include "sim/behaviours/behavior.h"
 #include "sim/progress/tip_manager.h"
@@ -29,11 +31,13 @@
 #include "sim/puzzles/potion_brewing.h"
 #include "sim/puzzles/princess_statue_puzzle.h"
 #include "sim/puzzles/puzzle_manager.h"
+#include "sim/puzzles/sun_disk_puzzle.h"
 #include "sim/villagers/villager_manager.h"
 #include "sim/world/birds.h"
 #include "sim/world/content_map.h"
 #include "sim/world/events/island_event_dialog.h"
 #include "sim/world/events/island_event_manager.h"
+#include "sim/world/hotspots.h"
 #include "sim/world/island_scenery.h"
 #include "sim/world/map_overlays.h"
 #include "sim/world/particles.h"
@@ -949,6 +953,82 @@ TEST_F(GameSceneTest, AHeldVillagerSeesTheSharksWithinFiftyPixels) {
     sharks.Add(1420, 1380);
     scene->ShowDragHint(1400, 1399);
     EXPECT_EQ(Status(), name + " sees sharks.");
+}
+
+// A place that starts a story takes the game screen away until the story
+// ends: nothing of it sounds meanwhile, the story screen plays the story the
+// place asked for, and the game screen is set up again on the way back. The
+// disk out of its beam only turns.
+TEST_F(GameSceneTest, ADropThatStartsAStoryLeavesTheScreenUntilTheStoryEnds) {
+    WriteDialogPictures();
+    CHotspots::Install();
+    CPuzzleManager& puzzles = CPuzzleManager::GetInstance();
+    CSunDiskPuzzle& disk = CSunDiskPuzzle::GetInstance();
+    puzzles.ResetAll();
+    disk.Reset();
+    puzzles.SetRemaining(ePuzzle_Ruins, 0);
+    puzzles.SetRemaining(ePuzzle_Door, 0);
+    Paint(0, 0, 2048, 2048, eMaterial_Grass);
+    Paint(1000, 1000, 1100, 1100, eMaterial_Grass, 26);  // Ruins
+    Paint(1300, 1000, 1400, 1100, eMaterial_Grass, 25);  // Sun Disk
+    CSoundSources& sources = CSoundSources::GetInstance();
+    CIntroScene* intro = CIntroScene::GetInstance();
+    // Released with the feet over the place.
+    auto dropOn = [&](int x) {
+        CVillager* v = Make(0, 0, 400, 1200, 1300);
+        ForceHeld(0);
+        v->SetFeetPoint(x, 1030);
+        plat::SetLeftButtonDown(false);
+        scene->OnMouse(3, 500, 300);
+    };
+
+    const struct {
+        const char* what;
+        int x;
+        bool beam;
+        int story;
+    } cases[] = {{"the dug-out ruins", 1050, false, 1}, {"the disk in its beam", 1350, true, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        game->SetSceneState(eScene_Game);
+        if (c.beam) disk.Trigger();
+        ruaPoint centre;
+        CCamera::GetInstance().GetViewCenter(&centre);
+        const int creek = sources.Add(eSound_Creek, -1, eSource_Looped, centre.x, centre.y, 0.0f, 1.0f);
+        scene->Tick();
+        ASSERT_TRUE(sources.GetSource(creek)->playing);
+
+        dropOn(c.x);
+        EXPECT_EQ(game->GetSceneState(), eScene_Intro);
+        EXPECT_FALSE(scene->IsActive());
+        EXPECT_FALSE(sources.GetSource(creek)->playing);
+
+        // The application's next frame opens the story screen, and the one
+        // after the story the game screen.
+        intro->SetActive(true);
+        // (Skipping the intro instead would ask a question and wait.)
+        ASSERT_EQ(CStoryPlayer::GetInstance().GetSequence(), c.story);
+        EXPECT_EQ(game->GetRequestedStorySequence(), -1);
+        EXPECT_TRUE(intro->OnEvent(eEvent_Clicked, CIntroScene::eButton_Skip));
+        EXPECT_FALSE(intro->IsActive());
+        ASSERT_EQ(game->GetSceneState(), eScene_Game);
+        ASSERT_FALSE(scene->IsActive());
+        scene->SetActive(true);
+        scene->Tick();
+        EXPECT_TRUE(sources.GetSource(creek)->playing);
+        sources.Clear();
+    }
+
+    disk.Reset();
+    dropOn(1350);
+    EXPECT_EQ(disk.GetDiskPosition(), 0);
+    EXPECT_EQ(game->GetSceneState(), eScene_Game);
+    EXPECT_TRUE(scene->IsActive());
+
+    CIntroScene::Destroy();
+    CStoryPlayer::GetInstance().End();
+    disk.Reset();
+    puzzles.ResetAll();
 }
 
 }  // namespace

@@ -36,16 +36,6 @@ protected:
         CPuzzleManager::GetInstance().ResetAll();
         v = Adult(0, 1200, 1200);
     }
-    // The fire as a saved game holds it: burnt so long in all, burning or
-    // not, after so many waterings.
-    static void Fire(uint32_t total, bool burning, int water) {
-        uint8_t record[CFirePuzzle::kRecordSize] = {};
-        ByteWriter w(record, sizeof record);
-        w.U32(4, burning ? getGameClock() + 5000 : 0);
-        w.U32(12, total);
-        w.I32(16, water);
-        ASSERT_EQ(CFirePuzzle::GetInstance().Load(record, sizeof record), CFirePuzzle::kRecordSize);
-    }
     static int SoundsOf(int sound) {
         int n = 0;
         for (int i = 0; i < CSoundSources::kMaxSources; ++i) {
@@ -133,16 +123,16 @@ TEST_F(DoorKeysTest, TheCliffKeyGoesOnlyToTheSpringyAndBackWhenDroppedOnTheWay) 
 
 TEST_F(DoorKeysTest, TheAshKeyFormsInTheFireAndBurnsUntilThePitIsSoaked) {
     const ruaPoint at = Keys::kAshSpot + ruaPoint(-20, 20);
-    Fire(219599, false, 12);
+    LoadFire(219599, false, 12);
     EXPECT_EQ(keys.FindItemAt(v, at.x, at.y), -1) << "not formed yet";
     EXPECT_FALSE(keys.AshKeyNeedsWater());
-    Fire(219600, true, 0);
+    LoadFire(219600, true, 0);
     EXPECT_EQ(keys.FindItemAt(v, at.x, at.y), -1) << "not found in the burning fire";
     EXPECT_TRUE(keys.AshKeyNeedsWater());
     EXPECT_EQ(QueuedKeys(keys), (std::vector<int>{0x30013, 0x40013, 0x20013})) << "and not drawn";
 
     // Put out at the fifth watering, the pit is still hot.
-    Fire(219600, false, 5);
+    LoadFire(219600, false, 5);
     EXPECT_TRUE(keys.AshKeyNeedsWater());
     ASSERT_EQ(keys.FindItemAt(v, at.x, at.y), eCarrying_Key1);
     v->SetSelected(true);
@@ -152,7 +142,7 @@ TEST_F(DoorKeysTest, TheAshKeyFormsInTheFireAndBurnsUntilThePitIsSoaked) {
     EXPECT_FALSE(keys.GetKey(Keys::eKey_Ash).taken);
 
     // Soaked at the twelfth, the key can be taken to the door.
-    Fire(219600, false, 12);
+    LoadFire(219600, false, 12);
     EXPECT_FALSE(keys.AshKeyNeedsWater());
     ASSERT_TRUE(Take(v, eCarrying_Key1));
     EXPECT_TRUE(keys.GetKey(Keys::eKey_Ash).taken);
@@ -283,14 +273,14 @@ TEST_F(DoorKeysTest, TheRecordReadsUncheckedAndAnUnknownPearlStageOffersNothing)
 // While the fire burns on and the ash key forms, a drawn key sparkles over
 // the pit on 2 draws in 1000.
 TEST_F(DoorKeysTest, TheFormingAshKeySparklesOverThePit) {
-    Fire(219600, true, 0);
+    LoadFire(219600, true, 0);
     Draws({2});
     keys.Draw(0x20013);
     EXPECT_EQ(CParticles::GetInstance().CountKind(16), 0);
     Draws({1});
     keys.Draw(0x20013);
     EXPECT_EQ(CParticles::GetInstance().CountKind(16), 1);
-    Fire(219599, true, 0);
+    LoadFire(219599, true, 0);
     Draws({0});
     keys.Draw(0x20013);
     EXPECT_EQ(CParticles::GetInstance().CountKind(16), 1) << "before it forms";

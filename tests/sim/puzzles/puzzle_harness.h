@@ -33,6 +33,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/byte_io.h"
 #include "game/draw_queue.h"
 #include "game/food_store.h"
 #include "game/game_speed.h"
@@ -144,6 +145,16 @@ protected:
             if (key != -1) tips.push_back(tip);
         }
         return tips;
+    }
+    // The fire pit as a saved game has it: the seconds burnt in all, burning
+    // (5000 s left) or out, and the waterings poured on it.
+    static void LoadFire(uint32_t totalBurn, bool burning, int water) {
+        uint8_t record[CFirePuzzle::kRecordSize] = {};
+        ByteWriter w(record, sizeof record);
+        w.U32(4, burning ? getGameClock() + 5000 : 0);
+        w.U32(12, totalBurn);
+        w.I32(16, water);
+        ASSERT_EQ(CFirePuzzle::GetInstance().Load(record, sizeof record), CFirePuzzle::kRecordSize);
     }
     CVillager* Child(int slot, int feetX, int feetY, int age = 200) { return Adult(slot, feetX, feetY, age); }
     CVillager* Elder(int slot, int feetX, int feetY) { return Adult(slot, feetX, feetY, 1100); }

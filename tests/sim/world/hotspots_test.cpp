@@ -8,12 +8,21 @@
 #include <string>
 #include <vector>
 
+#include "engine/byte_io.h"
 #include "engine/game.h"
 #include "game/food_store.h"
 #include "game/research_levels.h"
+#include "game/scene_ids.h"
 #include "game/tech_points.h"
 #include "sim/behaviours/behavior.h"
 #include "sim/progress/villager_effects.h"
+#include "sim/puzzles/baths_puzzle.h"
+#include "sim/puzzles/building_plans.h"
+#include "sim/puzzles/clutter_puzzle.h"
+#include "sim/puzzles/door_keys_puzzle.h"
+#include "sim/puzzles/princess_statue_puzzle.h"
+#include "sim/puzzles/rain_lift_puzzle.h"
+#include "sim/puzzles/sun_disk_puzzle.h"
 #include "sim/world/hotspots.h"
 #include "tests/sim/puzzles/puzzle_harness.h"
 
@@ -24,14 +33,16 @@ using testing_support::MapBuilder;
 
 // Hotspot ids.
 enum : int {
-    eFireplace = 1, eFirewood = 3, eKindling = 4, eBrokenLift = 6, eHerb5 = 12, eAlchemyPot = 13,
-    eAlchemyTable = 14, eFoodbin = 15, eAmphitheatre = 16, eBeeHive = 17, eResearch = 20, eHouse1 = 21,
-    eHouse2 = 22, eHouse3 = 23, eFruitTree = 24, eKeyJump = 27, eClothingHut = 28, eDiving = 33,
-    eBurnedTorch = 36, ePathTop = 37, eHospitalLab = 39, eHerb6 = 30,
+    eFireplace = 1, eBath = 2, eFirewood = 3, eKindling = 4, eBrokenLift = 6, eLiftPlatform = 7, eHerb5 = 12, eAlchemyPot = 13,
+    eAlchemyTable = 14, eFoodbin = 15, eAmphitheatre = 16, eBeeHive = 17, eBrokenStatue = 18, eStatuePath = 19,
+    eResearch = 20, eHouse1 = 21,
+    eHouse2 = 22, eHouse3 = 23, eFruitTree = 24, eSunDisk = 25, eRuins = 26, eKeyJump = 27, eClothingHut = 28,
+    eDiving = 33, eRoster = 34, eChalkboard = 35, eBurnedTorch = 36, ePathTop = 37, eSpring = 38, eHospitalLab = 39,
+    eHerb6 = 30,
 };
 enum : int { eScience = 0, eMedicine = 1, eRestoration = 3, eLeadership = 4 };
 enum : int {
-    eTopicBees = 8, eTopicWood = 30, eTopicFire = 50, eTopicAlchemy = 62, eTopicPotions = 63, eTopicHoney = 70,
+    eTopicBees = 8, eTopicDark = 9, eTopicCaves = 10, eTopicWood = 30, eTopicSwimming = 37, eTopicFire = 50, eTopicAlchemy = 62, eTopicPotions = 63, eTopicHoney = 70,
 };
 constexpr int kNone = -1;
 // Where the stoker lays wood in the fireplace, and where herbs go.
@@ -143,6 +154,29 @@ protected:
         ASSERT_EQ(orchard.GetTreeCount(), n);
     }
     bool Drop(int hotspot) { return hotspots.Dispatch(*v, hotspot); }
+    // The statue at the start of its path, fallen or being pushed, with that
+    // many pushers at their spots.
+    static void LoadStatue(int stage, int pushers) {
+        uint8_t record[CPrincessStatuePuzzle::kRecordSize];
+        ByteWriter w(record, sizeof record);
+        w.I32(0, stage);
+        w.I32(4, 0);
+        w.I32(8, CPrincessStatuePuzzle::kPath[0].x);
+        w.I32(12, CPrincessStatuePuzzle::kPath[0].y);
+        CPrincessStatuePuzzle& statue = CPrincessStatuePuzzle::GetInstance();
+        ASSERT_EQ(statue.Load(record, sizeof record), CPrincessStatuePuzzle::kRecordSize);
+        for (int slot = 0; slot < pushers; ++slot) statue.GetPushSpot(100 + slot, 60);
+    }
+    // A drawing session at the chalkboard: the bath's plans, or the statue's
+    // once the bath is repaired.
+    static void DrawPlans() { CBuildingPlans::GetInstance().OnVillagerAction(nullptr, -1); }
+    void AddEffect(CVillager* who, int effect) {
+        who->AddTimedEffect(&CVillagerEffects::GetInstance(), effect, 0, 0, 600);
+        Starts().clear();
+    }
+    static bool HasEffect(const CVillager* who, int effect) {
+        return who->HasTimedEffect(&CVillagerEffects::GetInstance(), effect);
+    }
     // Every puzzle, the research and the record of starts as a new game has
     // them, for the next case (the real draws first: a reset shuffles).
     void Fresh() {
@@ -615,6 +649,246 @@ TEST_F(HotspotsTest, WorkPlacesAssignTheirJobsAndNameWhatIsMissing) {
     EXPECT_EQ(Game()->GetBlock().pathTopRearmTime, Now() + 82800);
     EXPECT_TRUE(Drop(ePathTop));
     EXPECT_EQ(LastStart(v), (std::vector<int>{114, 42, -1}));
+}
+
+TEST_F(HotspotsTest, TheBathIsRepairedFromItsPlansThenBathesSoothesAndCuresMadness) {
+    const struct {
+        const char* what;
+        bool plans, repaired, chief, masterHealer, burnersHerbs, dislikesSwimming;
+        int medicine;
+        std::vector<int> started;
+        int job;
+    } cases[] = {
+        {"no plans", false, false, false, false, false, false, 1, {114, 103, -1}, 0},
+        {"plans", true, false, false, false, false, false, 1, {110, 0, 0}, 22},
+        {"plans, the chief", true, false, true, false, false, false, 1, {kNone, 0, 0}, 22},
+        {"repaired", false, true, false, false, false, false, 1, {122, 0, 0}, 0},
+        {"repaired, afraid of water", false, true, false, false, false, true, 1, {kNone, 0, 0}, 0},
+        {"a master healer at Medicine 3, a burner bare", false, true, false, true, false, false, 3, {174, 0, 0}, 0},
+        {"a master healer at Medicine 2", false, true, false, true, false, false, 2, {122, 0, 0}, 0},
+        {"a master healer, herbs on every burner", false, true, false, true, true, false, 3, {122, 0, 0}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        if (c.plans) DrawPlans();
+        if (c.repaired) Complete(ePuzzle_AncientBath);
+        SetLevel(eMedicine, c.medicine);
+        v->GetPhysiology().SetChief(c.chief);
+        v->GetSkills().Set(eSkill_Healing, c.masterHealer ? CVillagerSkills::kMaster : 0);
+        v->RemoveDislikeTopic(eTopicSwimming);
+        if (c.dislikesSwimming) v->AddDislike(eTopicSwimming);
+        const uint8_t burners[12] = {1, 0, 1, 0, 1, 0, 1, 0, 1, 0, uint8_t(c.burnersHerbs ? 1 : 0), 0};
+        CAromatherapyPuzzle::GetInstance().Load(burners, sizeof burners);
+        AddEffect(v, 38);
+        EXPECT_TRUE(Drop(eBath));
+        EXPECT_EQ(LastStart(v), c.started);
+        EXPECT_EQ(v->GetPhysiology().GetJob(), c.job);
+        EXPECT_EQ(HasEffect(v, 38), !c.repaired) << "the water of the repaired bath ends the madness";
+    }
+}
+
+TEST_F(HotspotsTest, TheStatueWantsItsPlansAndScaffoldingThenBuildersPushWithTheirChief) {
+    struct Case {
+        const char* what;
+        bool plans;
+        int restoration, stage;
+        bool chief;
+        int leadership, builder, pushers;
+        bool chiefPushes;
+        bool handled;
+        std::vector<int> started;
+        int job;
+    };
+    const Case cases[] = {
+        // The broken statue.
+        {"statue, no plans", false, 3, 0, false, 1, 0, 0, false, true, {114, 103, -1}, 0},
+        {"statue at Restoration 2", true, 2, 0, false, 1, 0, 0, false, true, {44, 20, 0}, 0},
+        {"statue", true, 3, 0, false, 1, 0, 0, false, true, {116, 0, 0}, 0},
+        {"statue, the chief", true, 3, 0, true, 1, 0, 0, false, true, {kNone, 0, 0}, 0},
+        {"statue, the scaffolding up", true, 3, 1, false, 1, 0, 0, false, false, {kNone, 0, 0}, 0},
+        {"statue, the scaffolding up, the chief", true, 3, 1, true, 1, 0, 0, false, false, {kNone, 0, 0}, 0},
+        {"statue erect", true, 3, 2, false, 1, 0, 0, false, false, {kNone, 0, 0}, 0},
+        // The statue path: its five refusals, then a push.
+        {"path, nobody pushing yet", true, 3, 0, false, 1, 50, 0, true, false, {kNone, 0, 0}, 0},
+        {"path, the chief at Leadership 2", true, 3, 1, true, 2, 0, 0, false, true, {44, 306, 0}, 0},
+        {"path, no builder", true, 3, 1, false, 1, 19, 0, true, true, {44, 1159, 0}, 0},
+        {"path, twenty pushers", true, 3, 1, false, 1, 20, 20, true, true, {44, 1157, 0}, 0},
+        {"path, no chief leading", true, 3, 1, false, 1, 20, 0, false, true, {44, 1158, 0}, 0},
+        {"path, the chief at Leadership 3", true, 3, 1, true, 3, 0, 0, false, true, {kNone, 0, 0}, 26},
+        {"path, a builder with the chief", true, 3, 1, false, 1, 20, 19, true, true, {117, 0, 0}, 26},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        if (c.plans) {
+            Complete(ePuzzle_AncientBath);
+            DrawPlans();
+        }
+        SetLevel(eRestoration, c.restoration);
+        SetLevel(eLeadership, c.leadership);
+        LoadStatue(c.stage, c.pushers);
+        v->GetPhysiology().SetChief(c.chief);
+        v->GetSkills().Set(eSkill_Construction, c.builder);
+        CVillager* chief = Adult(3, kAway.x, kAway.y);
+        chief->GetPhysiology().SetChief(!c.chief);
+        chief->GetPhysiology().SetJob(c.chiefPushes ? 26 : 0);
+        if (c.chief) chief->Reset();
+        const bool path = std::string(c.what).rfind("path", 0) == 0;
+        EXPECT_EQ(Drop(path ? eStatuePath : eBrokenStatue), c.handled);
+        EXPECT_EQ(LastStart(v), c.started);
+        EXPECT_EQ(v->GetPhysiology().GetJob(), c.job);
+        chief->Reset();
+    }
+}
+
+TEST_F(HotspotsTest, TheChalkboardTakesAMasterBuilderForOnePlanAtATime) {
+    const struct {
+        const char* what;
+        bool lab, bathRepaired, statueUp, plansDrawn;
+        int builder, restoration;
+        bool handled;
+        std::vector<int> started;
+    } cases[] = {
+        {"the lab in ruins", false, false, false, false, 88, 3, false, {kNone, 0, 0}},
+        {"the statue raised", true, true, true, false, 88, 3, false, {kNone, 0, 0}},
+        {"an adept builder", true, false, false, false, 87, 3, true, {114, 102, -1}},
+        {"plans waiting", true, false, false, true, 88, 3, true, {114, 104, -1}},
+        {"the bath's plans", true, false, false, false, 88, 1, true, {167, 0, 0}},
+        {"the statue's plans at Restoration 2", true, true, false, false, 88, 2, true, {44, 20, 0}},
+        {"the statue's plans", true, true, false, false, 88, 3, true, {167, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        if (c.lab) Complete(ePuzzle_AlchemyLab);
+        if (c.bathRepaired) Complete(ePuzzle_AncientBath);
+        if (c.statueUp) Complete(ePuzzle_PrincessStatue);
+        if (c.plansDrawn) DrawPlans();
+        SetLevel(eRestoration, c.restoration);
+        v->GetSkills().Set(eSkill_Construction, c.builder);
+        EXPECT_EQ(Drop(eChalkboard), c.handled);
+        EXPECT_EQ(LastStart(v), c.started);
+    }
+}
+
+TEST_F(HotspotsTest, TheRosterAndTheRuinsAreClearedThenTheCaveTellsItsStory) {
+    const struct {
+        const char* what;
+        int hotspot;
+        bool done, chief;
+        int restoration, dislikes;
+        std::vector<int> started;
+        int job, story;
+        bool hides;
+    } cases[] = {
+        {"roster under leaves", eRoster, false, false, 1, 0, {128, 0, 0}, 29, -1, false},
+        {"roster under leaves, the chief", eRoster, false, true, 1, 0, {kNone, 0, 0}, 29, -1, false},
+        {"roster uncovered", eRoster, true, false, 1, 0, {kNone, 0, 0}, 0, -1, false},
+        {"rubble at Restoration 1", eRuins, false, false, 1, 0, {44, 20, 0}, 0, -1, false},
+        {"rubble at Restoration 2", eRuins, false, false, 2, 0, {127, 0, 0}, 27, -1, false},
+        {"the cave", eRuins, true, false, 1, 0, {kNone, 0, 0}, 0, 1, true},
+        {"the cave, afraid of caves", eRuins, true, false, 1, eTopicCaves, {7, 305, 0}, 0, 1, false},
+        {"the cave, afraid of the dark", eRuins, true, false, 1, eTopicDark, {7, 305, 0}, 0, 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        Game()->SetSceneState(eScene_Game);
+        Game()->SetRequestedStorySequence(-1);
+        if (c.done) Complete(c.hotspot == eRoster ? ePuzzle_RosterOfTheDead : ePuzzle_Ruins);
+        SetLevel(eRestoration, c.restoration);
+        v->GetPhysiology().SetChief(c.chief);
+        for (int topic : {eTopicCaves, eTopicDark}) v->RemoveDislikeTopic(topic);
+        if (c.dislikes) v->AddDislike(c.dislikes);
+        v->SetSelected(true);
+        Game()->SetSelectedVillager(v->GetIndex());
+        v->PlanToWait(5, 0);
+        EXPECT_EQ(Drop(c.hotspot), c.hotspot == eRuins || !c.done);
+        EXPECT_EQ(LastStart(v), c.started);
+        EXPECT_EQ(v->GetPhysiology().GetJob(), c.job);
+        EXPECT_EQ(Game()->GetRequestedStorySequence(), c.story);
+        EXPECT_EQ(Game()->GetSceneState(), c.story == -1 ? eScene_Game : eScene_Intro);
+        EXPECT_EQ(Game()->GetSelectedVillager(), c.story == -1 ? v->GetIndex() : -1) << "the story deselects";
+        if (c.story != -1) {
+            // What was planned is dropped: it hides in the cave, or flees.
+            ASSERT_EQ(v->GetActions().Count(), c.hides ? 1 : 0);
+            if (c.hides) EXPECT_EQ(v->GetActions().Get(0).type, eAction_Hide);
+        }
+    }
+    Game()->SetRequestedStorySequence(-1);
+}
+
+TEST_F(HotspotsTest, TheSunDiskTurnsUntilItsBeamShowsTheGhostAndTheEndOfTheStory) {
+    CSunDiskPuzzle& disk = CSunDiskPuzzle::GetInstance();
+    Game()->SetSceneState(eScene_Game);
+    EXPECT_FALSE(Drop(eSunDisk)) << "behind the closed door";
+    Complete(ePuzzle_Door);
+
+    // The beam off: a bend, and the disk turns one step each drop.
+    for (int expected : {0, 2, 1}) {
+        v->PlanToWait(5, 0);
+        EXPECT_TRUE(Drop(eSunDisk));
+        EXPECT_EQ(disk.GetDiskPosition(), expected);
+        ASSERT_EQ(v->GetActions().Count(), 1);
+        EXPECT_EQ(v->GetActions().Get(0).type, eAction_Bend);
+        EXPECT_EQ(Game()->GetSceneState(), eScene_Game);
+    }
+
+    // The beam on: the villager faces the ghost and the end is told.
+    disk.Trigger();
+    Game()->SetSelectedVillager(v->GetIndex());
+    EXPECT_TRUE(Drop(eSunDisk));
+    EXPECT_EQ(disk.GetDiskPosition(), 1) << "not turned";
+    ASSERT_EQ(v->GetActions().Count(), 1);
+    const CAction& wait = v->GetActions().Get(0);
+    EXPECT_EQ((std::vector<int>{wait.type, wait.p[0], wait.p[1], wait.p[2]}),
+              (std::vector<int>{eAction_Wait, 0, 2, 2})) << "upright, facing and looking south-west";
+    EXPECT_EQ(wait.endTime, Now() + 30) << "started at once";
+    EXPECT_EQ(Game()->GetSelectedVillager(), -1);
+    EXPECT_EQ(Game()->GetRequestedStorySequence(), 2);
+    EXPECT_EQ(Game()->GetSceneState(), eScene_Intro);
+    Game()->SetRequestedStorySequence(-1);
+}
+
+TEST_F(HotspotsTest, TheRepairedLiftTakesOneRiderAtATime) {
+    EXPECT_FALSE(Drop(eLiftPlatform)) << "broken";
+    Complete(ePuzzle_Lift);
+    v->PlanToWait(5, 0);
+    EXPECT_TRUE(Drop(eLiftPlatform));
+    EXPECT_EQ(LastStart(v), (std::vector<int>{109, 0, 0}));
+    EXPECT_EQ(v->GetActions().Count(), 0);
+    EXPECT_EQ(CRainLiftPuzzle::GetInstance().GetRider(), v->GetIndex());
+    CVillager* next = Adult(1, kAway.x, kAway.y);
+    EXPECT_FALSE(hotspots.Dispatch(*next, eLiftPlatform));
+    EXPECT_EQ(LastStart(next), (std::vector<int>{kNone, 0, 0}));
+}
+
+TEST_F(HotspotsTest, TheSpringWatersTheAshKeysFireUntilItIsSoakedAndOtherwiseGivesADrink) {
+    const struct {
+        const char* what;
+        uint32_t burnt;
+        bool burning;
+        int water;
+        bool keyTaken;
+        std::vector<int> started;
+    } cases[] = {
+        {"no key formed", 219599, false, 0, false, {144, 0, 0}},
+        {"the key in the burning fire", 219600, true, 0, false, {197, 0, 0}},
+        {"the fire out, five waterings", 219600, false, 5, false, {197, 0, 0}},
+        {"the pit soaked", 219600, false, 12, false, {144, 0, 0}},
+        {"the key taken", 219600, true, 0, true, {144, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        LoadFire(c.burnt, c.burning, c.water);
+        if (c.keyTaken) Complete(ePuzzle_AshKey);
+        AddEffect(v, eEffect_Hiccups);
+        EXPECT_TRUE(Drop(eSpring));
+        EXPECT_EQ(LastStart(v), c.started);
+        EXPECT_EQ(HasEffect(v, eEffect_Hiccups), c.started[0] == 197) << "a drink ends the hiccups";
+    }
 }
 
 }  // namespace
