@@ -38,7 +38,7 @@ public:
     void QueueDraw() override;
     // The level from the wetness, and the rider carried with it.
     void Update() override;
-    void OnVillagerAction(CVillager* villager, int param) override { OnLiftUsed(villager); }
+    void OnVillagerAction(CVillager* villager, int) override { OnLiftUsed(villager); }
     void OnComplete() override;
 
     // The repair step of a villager at the broken lift, or the ride of one

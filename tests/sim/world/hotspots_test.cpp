@@ -813,7 +813,9 @@ TEST_F(HotspotsTest, TheRosterAndTheRuinsAreClearedThenTheCaveTellsItsStory) {
         if (c.story != -1) {
             // What was planned is dropped: it hides in the cave, or flees.
             ASSERT_EQ(v->GetActions().Count(), c.hides ? 1 : 0);
-            if (c.hides) EXPECT_EQ(v->GetActions().Get(0).type, eAction_Hide);
+            if (c.hides) {
+                EXPECT_EQ(v->GetActions().Get(0).type, eAction_Hide);
+            }
         }
     }
     Game()->SetRequestedStorySequence(-1);
